@@ -1,0 +1,29 @@
+// Translations: the string tables of every loaded plug-in and of the host, per locale, and the
+// user-interface locale. A key missing from the tables translates to itself.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "LocaleSetting.h"
+#include "Session.h"
+
+class Translations : public SessionService {
+ public:
+  explicit Translations(Session&);
+  // Adds a table (later tables win for a key they share with earlier ones).
+  void AddTable(const std::string& localeName, const std::map<std::string, std::string>& table);
+  // The translation of key in the current locale; falls back to English, then to the key.
+  std::string Translate(const std::string& key) const;
+  bool IsKey(const std::string& key) const;
+
+  LocaleID GetLocale() const { return fLocale; }
+  void SetLocale(LocaleID locale) { fLocale = locale; }
+  // "en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW"; and back (unknown names give English).
+  static std::string LocaleName(LocaleID locale);
+  static LocaleID LocaleFromName(const std::string& name);
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> fTables;  // locale name -> key -> text
+  LocaleID fLocale = kEnglishLocale;
+};
