@@ -10,6 +10,7 @@ Translations::Translations(Session&) {
   if (!env || !*env) env = std::getenv("LC_ALL");
   if (!env || !*env) env = std::getenv("LANG");
   fLocale = env ? LocaleFromName(env) : kEnglishLocale;
+  AddHostStrings(*this);
 }
 
 void Translations::AddTable(const std::string& localeName, const std::map<std::string, std::string>& table) {

@@ -8,6 +8,10 @@
 #include "LocaleSetting.h"
 #include "Session.h"
 
+class Translations;
+// The host's own string tables (names of built-in items); defined by the text area.
+void AddHostStrings(Translations& translations);
+
 class Translations : public SessionService {
  public:
   explicit Translations(Session&);
