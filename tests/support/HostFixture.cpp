@@ -7,6 +7,9 @@ void HostFixture::SetUp() {
   options.fPluginDir = KED_PLUGIN_DIR;
   fSession = std::make_unique<Session>(options);
   fMark = fSession->Account().Current();
+  fStartupAssertions = fSession->Assertions().Records().size();
+  for (const auto& r : fSession->Assertions().Records())
+    ADD_FAILURE() << "reported while the session started: " << r.fMessage;
 }
 
 void HostFixture::TearDown() {
@@ -16,7 +19,8 @@ void HostFixture::TearDown() {
 
 std::vector<std::string> HostFixture::AssertionMessages() const {
   std::vector<std::string> out;
-  for (const auto& r : fSession->Assertions().Records()) out.push_back(r.fMessage);
+  const auto& records = fSession->Assertions().Records();
+  for (size_t i = fStartupAssertions; i < records.size(); ++i) out.push_back(records[i].fMessage);
   return out;
 }
 

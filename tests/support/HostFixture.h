@@ -16,7 +16,8 @@ class HostFixture : public ::testing::Test {
   void TearDown() override;
 
   Session& session() { return *fSession; }
-  // The assertion messages reported so far, in order.
+  // The assertion messages reported since SetUp ended, in order (start-up reports are checked by
+  // SetUp itself).
   std::vector<std::string> AssertionMessages() const;
   // The module's path, and whether the loader loaded it.
   static std::string ModulePath();
@@ -25,5 +26,5 @@ class HostFixture : public ::testing::Test {
 
   std::unique_ptr<Session> fSession;
   ObjectAccount::Mark fMark = 0;
-  size_t fSessionBosses = 0;
+  size_t fStartupAssertions = 0;
 };
