@@ -8,14 +8,14 @@
 // A font face; counted, made by the font manager.
 class IKedFont : public IKedUnknown {
  public:
-  static constexpr PMIID kDefaultIID = IID_IKEDUNKNOWN;
+  static constexpr PMIID kDefaultIID = IID_IKEDFONT;
   virtual KedString GetFamilyName() const = 0;
 };
 
 // A font at one size (a 2-by-3 scaling matrix); counted.
 class IFontInstance : public IKedUnknown {
  public:
-  static constexpr PMIID kDefaultIID = IID_IKEDUNKNOWN;
+  static constexpr PMIID kDefaultIID = IID_IFONTINSTANCE;
   virtual bool16 HasGlyph(UTF32TextChar c) const = 0;
 };
 
@@ -23,7 +23,7 @@ struct PMMatrix {
   PMReal a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
-// On the session.
+// On the application boss.
 class IFontMgr : public IKedUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IFONTMGR;

@@ -61,7 +61,7 @@ struct RGBColor {
   PMReal red = 0, green = 0, blue = 0;
 };
 
-// User-interface colours by index and the theme's colours; on the session.
+// User-interface colours by index and the theme's colours; on the application boss.
 class IInterfaceColors : public IKedUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IINTERFACECOLORS;

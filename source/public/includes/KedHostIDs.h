@@ -104,3 +104,13 @@ constexpr ClassID kPopupChangeStateMessage = 0x0402; // a drop-down's selection 
 constexpr ClassID kScrollValueChangedMessage = 0x0403;   // a scroll bar's value was set (IID_ISCROLLBARDATA)
 constexpr ClassID kScrollValueChangingMessage = 0x0404;  // a scroll bar is being dragged (IID_ISCROLLBARDATA)
 constexpr ClassID kTextChangeStateMessage = 0x0405;  // an edit box's text changed (IID_ITEXTCONTROLDATA)
+
+// ---- Fonts and colours of the host's user interface ----
+constexpr PMIID IID_IKEDFONT = 0x0150;
+constexpr PMIID IID_IFONTINSTANCE = 0x0151;
+constexpr ClassID kFontBoss = 0x0240;           // one font made by the font manager
+constexpr ClassID kFontInstanceBoss = 0x0241;   // a font at one size
+constexpr ImplementationID kFontMgrImpl = 0x0340;
+constexpr ImplementationID kKedFontImpl = 0x0341;
+constexpr ImplementationID kFontInstanceImpl = 0x0342;
+constexpr ImplementationID kInterfaceColorsImpl = 0x0343;
