@@ -114,3 +114,6 @@ constexpr ImplementationID kFontMgrImpl = 0x0340;
 constexpr ImplementationID kKedFontImpl = 0x0341;
 constexpr ImplementationID kFontInstanceImpl = 0x0342;
 constexpr ImplementationID kInterfaceColorsImpl = 0x0343;
+
+// ---- Character codes of the text area ----
+constexpr ImplementationID kCharacterCodeUtilsImpl = 0x0360;  // ICharacterCodeUtils on kUtilsBoss
