@@ -1,0 +1,30 @@
+// Observer of one character table: scrolls it back on another set, grows its cells and scroll range
+// as the current class fills, keeps the active cell in view, and redraws it when its scroll bar moves.
+#pragma once
+
+#include "CObserver.h"
+
+class IKinsokuDlgSetManager;
+class IPanelControlData;
+
+class GraphWindowObserver : public CObserver {
+ public:
+  explicit GraphWindowObserver(IKedUnknown* owner) : CObserver(owner, IID_IOBSERVER) {}
+  // Dispatches on theChange alone.
+  void Update(ClassID theChange, ISubject* theSubject, PMIID protocol, void* changedBy) override;
+  void AutoAttach() override;
+  void AutoDetach() override;
+  ~GraphWindowObserver() override = default;
+
+ private:
+  // The table's scroll bar by its own widget ID; 0 for a widget that is no table.
+  WidgetID PairedScrollBar() const;
+  void GetGridSize(int32* columns, int32* rows) const;
+  void Redraw();
+  void ResetScroll();
+  void EnableScrollBarForFocus();
+  void SyncScroll();
+  // Counted; nil when not inside a panel / the main dialog.
+  IPanelControlData* QueryPanel() const;
+  IKinsokuDlgSetManager* QuerySetManager() const;
+};
