@@ -117,3 +117,23 @@ constexpr ImplementationID kInterfaceColorsImpl = 0x0343;
 
 // ---- Character codes of the text area ----
 constexpr ImplementationID kCharacterCodeUtilsImpl = 0x0360;  // ICharacterCodeUtils on kUtilsBoss
+
+// ---- Text model: records, undo, stories, selection, kinsoku tables ----
+constexpr PMIID IID_IRECORDSTATE = 0x0160;   // host-private: a record's whole state as bytes
+constexpr PMIID IID_ISTORYTEXT = 0x0161;     // host-private: a story's text and attribute runs
+constexpr ImplementationID kRecordStateImpl = 0x03A0;
+constexpr ImplementationID kKinsokuTableImpl = 0x03A1;
+constexpr ImplementationID kKinsokuTableNameImpl = 0x03A2;
+constexpr ImplementationID kKinsokuTableListImpl = 0x03A3;
+constexpr ImplementationID kStoryListImpl = 0x03A4;
+constexpr ImplementationID kStoryTextImpl = 0x03A5;
+constexpr ImplementationID kAttributeScanImpl = 0x03A6;
+constexpr ImplementationID kUIDDataImpl = 0x03A7;
+constexpr ImplementationID kUIDRefDataImpl = 0x03A8;
+constexpr ImplementationID kSetNameDataImpl = 0x03A9;
+constexpr ImplementationID kCreateKinsokuTableCmdImpl = 0x03AA;
+constexpr ImplementationID kDeleteKinsokuTableCmdImpl = 0x03AB;
+constexpr ImplementationID kTextAttributeSuiteImpl = 0x03AC;
+constexpr ImplementationID kSelectionManagerImpl = 0x03AD;
+constexpr ImplementationID kKinsokuTableUtilsImpl = 0x03AE;
+constexpr ImplementationID kSelectionUtilsImpl = 0x03AF;
