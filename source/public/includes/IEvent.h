@@ -7,6 +7,7 @@
 using VirtualKey = int32;
 constexpr VirtualKey kVirtualNullKey = 0;
 constexpr VirtualKey kVirtualBackspaceKey = 0x08;
+constexpr VirtualKey kVirtualTabKey = 0x09;  // not handled by a widget: the window moves the key focus
 constexpr VirtualKey kVirtualReturnKey = 0x0D;
 constexpr VirtualKey kVirtualLeftArrowKey = 0x1C;
 constexpr VirtualKey kVirtualRightArrowKey = 0x1D;

@@ -137,3 +137,16 @@ constexpr ImplementationID kTextAttributeSuiteImpl = 0x03AC;
 constexpr ImplementationID kSelectionManagerImpl = 0x03AD;
 constexpr ImplementationID kKinsokuTableUtilsImpl = 0x03AE;
 constexpr ImplementationID kSelectionUtilsImpl = 0x03AF;
+
+// ---- Widget model, dialogs and menus ----
+constexpr ImplementationID kApplicationImpl = 0x0316;          // IApplication on kApplicationBoss
+constexpr ImplementationID kDialogMgrImpl = 0x0317;            // IDialogMgr on kApplicationBoss
+constexpr ImplementationID kButtonEventHandlerImpl = 0x0318;   // a click presses the button
+constexpr ImplementationID kDropDownEventHandlerImpl = 0x0319; // Up and Down choose the neighbouring entry
+constexpr ImplementationID kScrollBarEventHandlerImpl = 0x031A; // a click or drag sets the value by position
+// Buttons that the dialog itself answers: a press of the button with this ID presses the dialog's
+// OK (respectively Cancel), after the button's own broadcast.
+constexpr WidgetID kOKButtonWidgetID = 0x0501;
+constexpr WidgetID kCancelButtonWidgetID = 0x0502;
+// A string list changed (IID_ISTRINGLISTCONTROLDATA), when its change asked for notification.
+constexpr ClassID kStringListChangedMessage = 0x0406;
