@@ -1,0 +1,187 @@
+// The recording port: what a view draws is recorded in view coordinates with the state it ran in,
+// the graphics state stack behaves as a PostScript port's, and selected fonts are held while in use.
+#include <gmock/gmock.h>
+
+#include "HostFixture.h"
+#include "IFontMgr.h"
+#include "InterfacePtr.h"
+#include "ui/RecordingPort.h"
+
+namespace {
+
+using Kind = RecordingPort::OpKind;
+
+class RecordingPortTest : public HostFixture {
+ protected:
+  IKedFont* QueryFont(const char* family) {
+    return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family);
+  }
+};
+
+bool SameRect(const PMRect& a, const PMRect& b) { return a == b; }
+
+TEST_F(RecordingPortTest, IsItsOwnViewPortAndDrawOptions) {
+  RecordingPort port;
+  IViewPort* viewPort = &port;
+  GraphicsContext gc(viewPort, nullptr);
+  EXPECT_EQ(gc.GetPort(), static_cast<IGraphicsPort*>(&port));
+  EXPECT_EQ(port.GetDrawOptions(), static_cast<IDrawOptions*>(&port));
+  EXPECT_EQ(port.ExchangeDrawOption(0x2001), 0);
+  EXPECT_EQ(port.ExchangeDrawOption(0), 0x2001);
+  EXPECT_EQ(port.Kinds(), (std::vector<Kind>{Kind::kExchangeDrawOption, Kind::kExchangeDrawOption}));
+}
+
+TEST_F(RecordingPortTest, GeometryIsRecordedInViewCoordinates) {
+  RecordingPort port;
+  port.translate(1, 1);
+  port.setrgbcolor(0, 0, 1);
+  port.newpath();
+  port.rectpath(2, 2, 19, 19);
+  port.fill();
+  port.translate(10, 0);
+  port.setrgbcolor(0.5, 0.5, 0.5);
+  port.moveto(0, 0);
+  port.lineto(0, 40);
+  port.moveto(5, 5);
+  port.lineto(25, 5);
+  port.setlinewidth(0);
+  port.stroke();
+  port.rectpath(0, 0, 30, 20);
+  port.stroke();
+
+  auto filled = port.FilledRects();
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_TRUE(SameRect(filled[0].fRect, PMRect{3, 3, 22, 22}));
+  EXPECT_TRUE(RecordingPort::SameColor(filled[0].fColor, RGBColor{0, 0, 1}));
+  EXPECT_EQ(port.FilledRectsOf(RGBColor{0, 0, 1}).size(), 1u);
+  EXPECT_TRUE(port.FilledRectsOf(RGBColor{0.5, 0.5, 0.5}).empty());
+
+  auto lines = port.StrokedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].fFrom.x, 11);
+  EXPECT_EQ(lines[0].fFrom.y, 1);
+  EXPECT_EQ(lines[0].fTo.x, 11);
+  EXPECT_EQ(lines[0].fTo.y, 41);
+  EXPECT_EQ(lines[1].fFrom.x, 16);
+  EXPECT_EQ(lines[1].fTo.x, 36);
+  EXPECT_EQ(lines[1].fTo.y, 6);
+  EXPECT_EQ(lines[0].fWidth, 0) << "a hairline";
+  EXPECT_TRUE(RecordingPort::SameColor(lines[1].fColor, RGBColor{0.5, 0.5, 0.5}));
+
+  // stroke consumed the lines: the second stroke paints only the rectangle
+  auto rects = port.StrokedRects();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_TRUE(SameRect(rects[0].fRect, PMRect{11, 1, 41, 21}));
+  ASSERT_EQ(port.Paints().size(), 3u);
+  EXPECT_EQ(port.Paints()[2].fPath.size(), 1u);
+
+  // every operation carries the state it ran in
+  const auto& ops = port.Ops();
+  ASSERT_EQ(ops[4].fKind, Kind::kFill);
+  EXPECT_EQ(ops[4].fState.fOrigin.x, 1);
+  EXPECT_EQ(ops[3].fArgs, (std::vector<PMReal>{2, 2, 19, 19})) << "arguments stay as passed";
+}
+
+TEST_F(RecordingPortTest, NewPathDropsWhatWasAdded) {
+  RecordingPort port;
+  port.rectpath(0, 0, 5, 5);
+  port.moveto(0, 0);
+  port.newpath();
+  port.rectpath(1, 1, 2, 2);
+  port.fill();
+  port.lineto(3, 3);  // no current point: nothing to stroke
+  port.stroke();
+  ASSERT_EQ(port.FilledRects().size(), 1u);
+  EXPECT_TRUE(SameRect(port.FilledRects()[0].fRect, PMRect{1, 1, 3, 3}));
+  EXPECT_TRUE(port.StrokedLines().empty());
+}
+
+TEST_F(RecordingPortTest, SaveAndRestoreBringBackTheState) {
+  RecordingPort port;
+  port.setrgbcolor(1, 0, 0);
+  port.setlinewidth(2);
+  port.gsave();
+  EXPECT_EQ(port.Depth(), 1);
+  port.translate(5, 7);
+  port.setrgbcolor(0, 1, 0);
+  port.setlinewidth(0);
+  port.ExchangeDrawOption(0x2001);
+  port.moveto(0, 0);  // part of the saved-over state: dropped by the restore
+  port.grestore();
+  EXPECT_EQ(port.Depth(), 0);
+  const auto& s = port.Current();
+  EXPECT_EQ(s.fOrigin.x, 0);
+  EXPECT_EQ(s.fOrigin.y, 0);
+  EXPECT_TRUE(RecordingPort::SameColor(s.fColor, RGBColor{1, 0, 0}));
+  EXPECT_EQ(s.fLineWidth, 2);
+  EXPECT_EQ(s.fDrawOption, 0x2001) << "the drawing option is the port's, not the state's";
+  port.lineto(4, 4);
+  port.stroke();
+  EXPECT_TRUE(port.StrokedLines().empty());
+
+  EXPECT_EQ(port.UnbalancedRestores(), 0);
+  port.grestore();
+  EXPECT_EQ(port.UnbalancedRestores(), 1);
+  EXPECT_TRUE(RecordingPort::SameColor(port.Current().fColor, RGBColor{1, 0, 0}));
+  EXPECT_EQ(port.Ops()[2].fState.fDepth, 1) << "gsave records the depth after saving";
+}
+
+TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
+  RecordingPort port;
+  InterfacePtr<IKedFont> kr(QueryFont("Noto Sans CJK KR"));
+  InterfacePtr<IKedFont> jp(QueryFont("Noto Sans CJK JP"));
+  ASSERT_TRUE(kr && jp);
+  port.translate(1, 1);
+  port.setrgbcolor(0.1, 0.1, 0.1);
+  port.selectfont(kr, 16);
+  port.show(3, 17, u"\uAC00");
+  port.selectfont(jp, 8);
+  port.show(24, 9, u"\U0002000B");
+
+  auto texts = port.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].fText, u"\uAC00");
+  EXPECT_EQ(texts[0].fOrigin.x, 4);
+  EXPECT_EQ(texts[0].fOrigin.y, 18);
+  EXPECT_EQ(texts[0].fFamily, "Noto Sans CJK KR");
+  EXPECT_EQ(texts[0].fFace.fIndex, 1);
+  EXPECT_EQ(texts[0].fSize, 16);
+  EXPECT_TRUE(RecordingPort::SameColor(texts[0].fColor, RGBColor{0.1, 0.1, 0.1}));
+  EXPECT_EQ(texts[1].fChars, std::u32string(U"\U0002000B")) << "a surrogate pair is one character";
+  EXPECT_EQ(texts[1].fText.size(), 2u);
+  EXPECT_EQ(texts[1].fFamily, "Noto Sans CJK JP");
+  EXPECT_EQ(texts[1].fSize, 8);
+
+  auto at = port.TextAt(PMPoint{25, 10});
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->fChars, std::u32string(U"\U0002000B"));
+  EXPECT_FALSE(port.TextAt(PMPoint{3, 17})) << "origins are in view coordinates";
+  EXPECT_THAT(port.Describe(), testing::HasSubstr("show 3 17"));
+
+  port.ClearRecord();
+  EXPECT_TRUE(port.Ops().empty());
+  EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK JP") << "clearing the record keeps the state";
+}
+
+TEST_F(RecordingPortTest, SelectedFontsAreHeldUntilReplacedOrThePortGoes) {
+  const size_t before = session().Account().LiveBossCount();
+  {
+    RecordingPort port;
+    {
+      InterfacePtr<IKedFont> font(QueryFont("Noto Sans CJK SC"));
+      port.selectfont(font, 16);
+      port.gsave();  // the saved state holds the font too
+    }
+    EXPECT_EQ(session().Account().LiveBossCount(), before + 1) << "the port keeps the selected font";
+    port.selectfont(nullptr, 8);
+    EXPECT_EQ(session().Account().LiveBossCount(), before + 1) << "still held by the saved state";
+    EXPECT_EQ(port.Current().fFontFamily, "");
+    port.grestore();
+    EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK SC");
+    EXPECT_EQ(port.Current().fFontSize, 16);
+    port.gsave();
+  }
+  EXPECT_EQ(session().Account().LiveBossCount(), before) << "the port released every font it held";
+}
+
+}  // namespace
