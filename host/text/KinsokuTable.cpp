@@ -1,0 +1,93 @@
+#include "text/KinsokuTable.h"
+
+#include "KedAssert.h"
+#include "runtime/Boss.h"
+#include "runtime/Session.h"
+#include "text/Database.h"
+
+namespace {
+constexpr const char* kSource = "host/text/KinsokuTable";
+bool ValidList(int32 list) { return list >= 0 && list < IKinsokuTable::kListCount; }
+}  // namespace
+
+int32 KinsokuTable::GetCharCount(int32 list) const { return ValidList(list) ? int32(fLists[size_t(list)].size()) : 0; }
+
+UTF32TextChar KinsokuTable::GetNthChar(int32 list, int32 index) const {
+  if (!ValidList(list) || index < 0 || index >= GetCharCount(list)) return 0;
+  return fLists[size_t(list)][size_t(index)];
+}
+
+void KinsokuTable::SetChars(int32 list, const WideString& chars) {
+  if (!fEditable) {
+    KedReportAssertion("SetChars refused: the kinsoku table is built in", kSource, __LINE__);
+    return;
+  }
+  if (!ValidList(list)) {
+    KedReportAssertion("SetChars: no such character list", kSource, __LINE__);
+    return;
+  }
+  RecordWrite write(this);
+  fLists[size_t(list)] = chars.Chars();
+}
+
+void KinsokuTable::PreDirty() {
+  if (Boss* boss = Boss::Of(Owner()))
+    if (Database* db = Database::From(boss->GetDataBase())) db->PreDirty(boss->GetUID());
+}
+
+void KinsokuTable::SetEditable(bool editable) {
+  RecordWrite write(this);
+  fEditable = editable;
+}
+
+void KinsokuTable::WriteState(RecordWriter& out) const {
+  out.Bool(fEditable);
+  for (const auto& list : fLists) out.Chars(list);
+}
+
+bool KinsokuTable::ReadState(RecordReader& in) {
+  bool editable = in.Bool();
+  std::array<std::u32string, kListCount> lists;
+  for (auto& list : lists) list = in.Chars();
+  if (!in.Ok()) return false;
+  fEditable = editable;
+  fLists = std::move(lists);
+  return true;
+}
+
+bool KinsokuTableName::IsBuiltIn() const {
+  Boss* boss = Boss::Of(Owner());
+  auto* table = boss ? boss->Get<IKinsokuTable>() : nullptr;
+  return table && !table->IsEditable();
+}
+
+KedString KinsokuTableName::GetName() const {
+  KedString name{WideString(fName)};
+  name.SetTranslatable(IsBuiltIn() ? kTrue : kFalse);
+  return name;
+}
+
+void KinsokuTableName::SetName(const KedString& name) {
+  if (IsBuiltIn()) {
+    KedReportAssertion("SetName refused: the kinsoku table is built in", kSource, __LINE__);
+    return;
+  }
+  RecordWrite write(this);
+  fName = name.Chars();
+}
+
+void KinsokuTableName::WriteState(RecordWriter& out) const { out.Chars(fName); }
+
+bool KinsokuTableName::ReadState(RecordReader& in) {
+  std::u32string name = in.Chars();
+  if (!in.Ok()) return false;
+  fName = std::move(name);
+  return true;
+}
+
+namespace {
+HostRegistration gRegistration([](ClassTable&, ImplementationRegistry& registry) {
+  registry.Install(HostFactory<KinsokuTable>(kKinsokuTableImpl));
+  registry.Install(HostFactory<KinsokuTableName>(kKinsokuTableNameImpl));
+});
+}  // namespace

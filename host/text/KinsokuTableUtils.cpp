@@ -1,0 +1,53 @@
+// IKinsokuTableUtils on kUtilsBoss: who owns the kinsoku tables now, and the names of new sets.
+//
+// Choices of this host: the owner is the front document's root record, or, with no document
+// open, the defaults' workspace root (made on first use, so there always is one). A proposed name
+// is never translatable; its base is translated first only when translate is asked for and the
+// name is a key of the string tables.
+#include <string>
+
+#include "IKinsokuTable.h"
+#include "UtilsBoss.h"
+#include "runtime/Boss.h"
+#include "runtime/Session.h"
+#include "runtime/Translations.h"
+#include "text/Documents.h"
+
+namespace {
+
+class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
+ public:
+  using CKedPart::CKedPart;
+
+  IKedUnknown* QueryKinsokuTableOwner() const override {
+    Documents& documents = Session_().Service<Documents>();
+    RecordFile* owner = documents.Front();
+    if (!owner) owner = &documents.Defaults();
+    Boss* root = owner->GetRoot();
+    return root ? root->QueryInterface(IID_IKEDUNKNOWN) : nullptr;
+  }
+
+  void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const override {
+    KedString base = name;
+    const Translations& translations = Session_().Service<Translations>();
+    if (translate && translations.IsKey(base.GetUTF8())) base = KedString(translations.Translate(base.GetUTF8()));
+    for (int32 n = 1;; ++n) {
+      KedString candidate = base;
+      candidate.Append(WideString(n == 1 ? std::string(" copy") : " copy " + std::to_string(n)));
+      candidate.SetTranslatable(kFalse);
+      if (!list || list->GetTableUIDByName(candidate) == kInvalidUID) {
+        name = candidate;
+        return;
+      }
+    }
+  }
+
+ private:
+  Session& Session_() const { return Boss::Of(Owner())->GetSession(); }
+};
+
+HostRegistration gRegistration([](ClassTable&, ImplementationRegistry& registry) {
+  registry.Install(HostFactory<KinsokuTableUtilsImpl>(kKinsokuTableUtilsImpl));
+});
+
+}  // namespace

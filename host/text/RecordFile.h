@@ -1,0 +1,47 @@
+// What a document and the defaults have in common: a database with its root record and undo
+// history, a modified flag (set by every change, undo and redo) and the path of the file it is
+// stored in (empty: never stored).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "text/Database.h"
+
+class Boss;
+class KinsokuTableList;
+class Session;
+
+class RecordFile {
+ public:
+  explicit RecordFile(Session& session);
+  virtual ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  Session& GetSession() const { return fSession; }
+  Database& GetDatabase() const { return *fDataBase; }
+  // The root record (kDocumentBoss or kWorkspaceBoss), not counted; nil before it is made.
+  Boss* GetRoot() const;
+  KinsokuTableList* GetTableList() const;
+
+  bool Undo() { return fDataBase->Undo(); }
+  bool Redo() { return fDataBase->Redo(); }
+  int32 UndoDepth() const { return fDataBase->UndoDepth(); }
+  int32 RedoDepth() const { return fDataBase->RedoDepth(); }
+
+  bool IsModified() const { return fModified; }
+  void SetModified(bool modified) { fModified = modified; }
+  const std::string& GetPath() const { return fPath; }
+  void SetPath(std::string path) { fPath = std::move(path); }
+
+ protected:
+  // Makes the root record with the five built-in tables (the default: Japanese hard).
+  void MakeRoot(ClassID rootClass);
+
+ private:
+  Session& fSession;
+  std::unique_ptr<Database> fDataBase;
+  bool fModified = false;
+  std::string fPath;
+};
