@@ -10,6 +10,7 @@
 #include "IKinsokuTable.h"
 
 class Document;
+class RecordFile;
 
 class DocumentFixture : public HostFixture {
  protected:
@@ -19,6 +20,11 @@ class DocumentFixture : public HostFixture {
   //   story 0: "日本語の文章です。" (9 characters), run 0..4 naming "Mine", run 4..9 naming no set;
   //   story 1: "中文文本。" (5 characters), one run naming kSimpChineseKinsokuName;
   //   the selection: story 0, characters 0 to 3 (inside the "Mine" run).
+  // The document starts without undo history and unmodified. The helpers below that change it
+  // (AddUserSet, RenameTable, SetRunSet) do so through the host's ordinary undoable writes, one
+  // step each. Those about tables and undo work on the current owner of the tables: the front
+  // document, or the defaults' workspace once the document is closed.
+  // TearDown closes every document and the workspace before the account is checked.
   void SetUp() override;
   void TearDown() override;
 
@@ -41,4 +47,6 @@ class DocumentFixture : public HostFixture {
   void Redo();
   // Closes the front document (the defaults' workspace then owns the tables).
   void CloseDocument();
+  // The front document, or the defaults' workspace when no document is open.
+  RecordFile& Owner();
 };
