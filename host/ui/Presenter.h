@@ -15,6 +15,7 @@ struct AlertRequest {
   enum Kind { kModal, kInformation, kWarning };
   Kind fKind = kModal;
   std::string fMessage;               // translated
+  std::string fKey;                   // the message as the caller gave it (a key or a text)
   std::vector<std::string> fButtons;  // translated labels, 1 to 3
   int16 fDefaultButton = 1;
   int16 fCancelButton = 2;
@@ -33,25 +34,32 @@ class Presenter {
   virtual int16 ShowAlert(const AlertRequest& request) = 0;
 };
 
-// Answers alerts from a queue. An alert with no queued answer is an error that names the alert:
-// it is recorded, reported through the assertion channel and answered with the cancel button.
+// Answers alerts from a queue, in the order the answers were queued. An alert with no queued
+// answer, or whose answer names no button of it, is an error that names the alert: it is recorded,
+// reported through the assertion channel and answered with the cancel button.
 class ScriptedPresenter : public Presenter {
  public:
-  void QueueAnswer(int16 button) { fAnswers.push_back(button); }
+  void QueueAnswer(int16 button) { fAnswers.push_back({button, {}}); }
   // Queues the button whose (translated or untranslated) label is label; resolved when shown.
-  void QueueAnswerLabel(std::string label) { fLabelAnswers.push_back(std::move(label)); }
-  size_t Pending() const { return fAnswers.size() + fLabelAnswers.size(); }
+  void QueueAnswerLabel(std::string label) { fAnswers.push_back({0, std::move(label)}); }
+  size_t Pending() const { return fAnswers.size(); }
+  void ClearAnswers() { fAnswers.clear(); }
   int16 ShowAlert(const AlertRequest& request) override;
-  // Alerts that came with no answer queued, described ("Kinsoku_Existed" …).
+  // Alerts that came with no fitting answer queued, described by their key or text
+  // ("Kinsoku_Existed" …).
   const std::vector<std::string>& Unanswered() const { return fUnanswered; }
 
  private:
-  std::deque<int16> fAnswers;
-  std::deque<std::string> fLabelAnswers;
+  struct Answer {
+    int16 fButton;       // 0: by label
+    std::string fLabel;
+  };
+  std::deque<Answer> fAnswers;
   std::vector<std::string> fUnanswered;
 };
 
 // The session's alert service: translation of texts, the presenter and the record of every alert.
+// CAlert comes here: information and warning alerts have the one button "OK".
 class Alerts : public SessionService {
  public:
   explicit Alerts(Session& session);

@@ -1,0 +1,65 @@
+// The Alerts service and the scripted presenter (Presenter.h).
+//
+// Host choices: a text is translated when it is a key of any string table (Translations::IsKey);
+// a queued label answer matches a button by its shown label or by the label's translation; the
+// cancel button outside the alert's buttons counts as the last one.
+#include <algorithm>
+
+#include "KedAssert.h"
+#include "Presenter.h"
+#include "runtime/SessionBusy.h"
+#include "runtime/Translations.h"
+
+namespace {
+
+constexpr const char* kSourceFile = "host/ui/Alerts";
+
+std::string Describe(const AlertRequest& r) { return r.fKey.empty() ? r.fMessage : r.fKey; }
+
+int16 CancelOf(const AlertRequest& r) {
+  const auto count = int16(std::max<size_t>(r.fButtons.size(), 1));
+  return r.fCancelButton >= 1 && r.fCancelButton <= count ? r.fCancelButton : count;
+}
+
+}  // namespace
+
+int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
+  const int16 cancel = CancelOf(request);
+  std::string problem;
+  if (fAnswers.empty()) {
+    problem = "alert with no scripted answer: " + Describe(request);
+  } else {
+    Answer answer = fAnswers.front();
+    fAnswers.pop_front();
+    if (answer.fButton != 0) {
+      if (answer.fButton >= 1 && size_t(answer.fButton) <= request.fButtons.size()) return answer.fButton;
+      problem = "scripted answer " + std::to_string(answer.fButton) + " is no button of the alert: " + Describe(request);
+    } else {
+      std::string translated = answer.fLabel;
+      if (Session* s = Session::Current()) translated = s->Service<Translations>().Translate(answer.fLabel);
+      for (size_t i = 0; i < request.fButtons.size(); ++i)
+        if (request.fButtons[i] == answer.fLabel || request.fButtons[i] == translated) return int16(i + 1);
+      problem = "scripted answer \"" + answer.fLabel + "\" is no button of the alert: " + Describe(request);
+    }
+  }
+  fUnanswered.push_back(Describe(request));
+  KedReportAssertion(problem.c_str(), kSourceFile, __LINE__);
+  return cancel;
+}
+
+Alerts::Alerts(Session& session) : fSession(session), fPresenter(std::make_unique<ScriptedPresenter>()) {}
+
+int16 Alerts::Show(AlertRequest request) {
+  if (request.fKey.empty()) request.fKey = request.fMessage;
+  auto& translations = fSession.Service<Translations>();
+  auto shown = [&](const std::string& text) { return translations.IsKey(text) ? translations.Translate(text) : text; };
+  request.fMessage = shown(request.fMessage);
+  for (auto& b : request.fButtons) b = shown(b);
+  int16 answer = 0;
+  {
+    SessionBusy::Hold busy(fSession);
+    answer = fPresenter->ShowAlert(request);
+  }
+  fHistory.push_back({request, answer});
+  return answer;
+}

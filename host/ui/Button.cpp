@@ -1,0 +1,68 @@
+// A push button: its press (kButtonStateImpl) and its event handler (kButtonEventHandlerImpl).
+//
+// Host choices: a click presses the button when the button is released inside it; buttons do not
+// take the key focus. A press first broadcasts kTrueStateMessage (IID_IBUTTONSTATE) and then, for
+// the buttons kOKButtonWidgetID and kCancelButtonWidgetID, presses the enclosing dialog's OK or
+// Cancel.
+#include "CEventHandler.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "IPanelControlData.h"
+#include "ISubject.h"
+#include "IWidgetData.h"
+#include "InterfacePtr.h"
+#include "WidgetTree.h"
+#include "runtime/Boss.h"
+#include "runtime/ImplementationRegistry.h"
+#include "runtime/Session.h"
+
+namespace {
+
+class ButtonStateImpl : public CKedPart<IButtonState> {
+ public:
+  using CKedPart::CKedPart;
+  void Press() override {
+    Boss* boss = Boss::Of(this);
+    boss->AddRef();  // the press may close the dialog that holds this button
+    if (auto* subject = boss->Get<ISubject>()) subject->Change(kTrueStateMessage, IID_IBUTTONSTATE, this);
+    auto* view = boss->Get<IControlView>();
+    const WidgetID id = view ? view->GetWidgetID() : 0;
+    if (id == kOKButtonWidgetID || id == kCancelButtonWidgetID) {
+      auto* parent = boss->Get<IWidgetParent>();
+      InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
+      if (dialog && id == kOKButtonWidgetID) dialog->PressOK();
+      if (dialog && id == kCancelButtonWidgetID) dialog->PressCancel();
+    }
+    boss->Release();
+  }
+};
+
+class ButtonEventHandler : public CEventHandler {
+ public:
+  using CEventHandler::CEventHandler;
+  bool16 LButtonDn(IEvent*) override {
+    fArmed = true;
+    return kTrue;
+  }
+  bool16 LButtonUp(IEvent* e) override {
+    if (!fArmed) return kFalse;
+    fArmed = false;
+    Boss* boss = Boss::Of(this);
+    auto* view = boss->Get<IControlView>();
+    auto* button = boss->Get<IButtonState>();
+    if (!view || !button || !e) return kTrue;
+    PMPoint p = view->GlobalToWindow(e->GlobalWhere());
+    if (WidgetTree::FrameInWindow(boss).Contains(p)) button->Press();
+    return kTrue;
+  }
+
+ private:
+  bool fArmed = false;
+};
+
+HostRegistration gRegistration([](ClassTable&, ImplementationRegistry& registry) {
+  registry.Install(HostFactory<ButtonStateImpl>(kButtonStateImpl));
+  registry.Install(HostFactory<ButtonEventHandler>(kButtonEventHandlerImpl));
+});
+
+}  // namespace

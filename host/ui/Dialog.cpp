@@ -1,0 +1,194 @@
+#include "Dialog.h"
+
+#include <utility>
+#include <vector>
+
+#include "ActiveContext.h"
+#include "Dialogs.h"
+#include "IEvent.h"
+#include "IPanelControlData.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "Invalidations.h"
+#include "KedAssert.h"
+#include "KeyFocus.h"
+#include "WidgetTree.h"
+#include "runtime/Boss.h"
+#include "runtime/ImplementationRegistry.h"
+#include "runtime/Session.h"
+
+namespace {
+
+constexpr const char* kSourceFile = "host/ui/Dialog";
+
+// Keeps a boss alive for the span of a call that may release the last other reference.
+class KeepAlive {
+ public:
+  explicit KeepAlive(Boss* b) : fBoss(b) { fBoss->AddRef(); }
+  ~KeepAlive() { fBoss->Release(); }
+  KeepAlive(const KeepAlive&) = delete;
+  KeepAlive& operator=(const KeepAlive&) = delete;
+
+ private:
+  Boss* fBoss;
+};
+
+std::vector<Boss*> LayoutOrder(Boss* root) {
+  std::vector<Boss*> all;
+  WidgetTree::ForEach(root, [&](Boss* w) { all.push_back(w); });
+  return all;
+}
+
+}  // namespace
+
+DialogImpl::DialogImpl(IKedUnknown* owner) : CKedPart<IDialog>(owner) {}
+
+DialogImpl::~DialogImpl() {
+  if (fParent) fParent->Release();
+}
+
+Boss* DialogImpl::Self() const { return dynamic_cast<Boss*>(Owner()); }
+
+DialogImpl* DialogOf(const Boss* dialog) {
+  return dialog ? dynamic_cast<DialogImpl*>(dialog->Peek(IID_IDIALOG)) : nullptr;
+}
+
+void DialogImpl::Open(IControlView* parent, bool16) {
+  Boss* self = Self();
+  if (fState != kBuilding) {
+    KedReportAssertion(("a dialog is opened only once: " + WidgetTree::Describe(self)).c_str(), kSourceFile, __LINE__);
+    return;
+  }
+  KeepAlive alive(self);
+  Session& session = self->GetSession();
+  if (Boss* parentBoss = Boss::Of(parent)) {
+    parentBoss->AddRef();
+    fParent = parentBoss;
+    WidgetTree::SetParent(self, parentBoss);  // the child's parent chain continues at that view
+  }
+  fState = kOpen;
+  auto& dialogs = session.Service<Dialogs>();
+  dialogs.WillOpen(self);
+  auto* controller = self->Get<IDialogController>();
+  auto initialize = [&] {
+    if (!controller || fState != kOpen) return;
+    ActiveContext context;
+    controller->InitializeDialogFields(&context);
+  };
+  if (dialogs.GetOpenOrder() == Dialogs::OpenOrder::kAttachThenInitialize) {
+    AttachObservers();
+    initialize();
+  } else {
+    initialize();
+    AttachObservers();
+  }
+  if (fState != kOpen) return;  // closed from inside its own opening
+  KeyFocus::FocusFirstEditBox(self);
+  if (auto* view = self->Get<IControlView>()) view->Invalidate();
+  dialogs.DidOpen(self);
+}
+
+void DialogImpl::AttachObservers() {
+  for (Boss* w : LayoutOrder(Self()))
+    if (auto* observer = w->Get<IObserver>()) observer->AutoAttach();
+}
+
+void DialogImpl::DetachObservers() {
+  for (Boss* w : LayoutOrder(Self()))
+    if (auto* observer = w->Get<IObserver>()) observer->AutoDetach();
+}
+
+IControlView* DialogImpl::GetParentView() const { return fParent ? fParent->Get<IControlView>() : nullptr; }
+
+void DialogImpl::PressOK() {
+  Boss* self = Self();
+  if (fState != kOpen) return;
+  auto& dialogs = self->GetSession().Service<Dialogs>();
+  if (dialogs.Front() != self) {
+    KedReportAssertion(("OK ignored: the dialog is not in front: " + WidgetTree::Describe(self)).c_str(), kSourceFile,
+                       __LINE__);
+    return;
+  }
+  KeepAlive alive(self);
+  fState = kValidating;
+  WidgetID fault = 0;
+  if (auto* controller = self->Get<IDialogController>()) {
+    ActiveContext context;
+    fault = controller->ValidateDialogFields(&context);
+  }
+  if (fState != kValidating) return;  // closed while it validated
+  fLastFault = fault;
+  if (fault != 0) {
+    fState = kOpen;
+    if (Boss* widget = WidgetTree::FindByID(self, fault)) {
+      if (auto* handler = widget->Get<IEventHandler>()) {
+        if (auto* focus = self->Get<IKeyFocusHandler>()) focus->RequestFocus(handler, kTrue);
+      }
+    }
+    return;
+  }
+  Close();
+}
+
+void DialogImpl::PressCancel() {
+  Boss* self = Self();
+  if (fState != kOpen) return;
+  if (self->GetSession().Service<Dialogs>().Front() != self) {
+    KedReportAssertion(("Cancel ignored: the dialog is not in front: " + WidgetTree::Describe(self)).c_str(),
+                       kSourceFile, __LINE__);
+    return;
+  }
+  Cancel();
+}
+
+void DialogImpl::Cancel() {
+  if (fState != kOpen) return;
+  Boss* self = Self();
+  KeepAlive alive(self);
+  if (auto* controller = self->Get<IDialogController>()) controller->CancelDialog();
+  Close();
+}
+
+void DialogImpl::Close() {
+  if (fState == kClosing || fState == kClosed) return;
+  Boss* self = Self();
+  KeepAlive alive(self);
+  fState = kClosing;
+  Session& session = self->GetSession();
+  auto& dialogs = session.Service<Dialogs>();
+  for (Boss* child : dialogs.ChildrenOf(self))
+    if (DialogImpl* d = DialogOf(child)) d->Cancel();
+  if (auto* controller = self->Get<IDialogController>()) {
+    ActiveContext context;
+    controller->CloseDialogFields(&context);
+  }
+  DetachObservers();
+  KeyFocus::Clear(self);
+  fState = kClosed;
+  WidgetTree::RemoveAll(self);
+  session.Service<Invalidations>().Forget(self);
+  WidgetTree::SetParent(self, nullptr);
+  if (Boss* parent = std::exchange(fParent, nullptr)) parent->Release();
+  dialogs.DidClose(self);
+}
+
+void DialogImpl::Discard() {
+  if (fState == kClosed) return;
+  Boss* self = Self();
+  KeepAlive alive(self);
+  fState = kClosing;
+  DetachObservers();
+  KeyFocus::Clear(self);
+  fState = kClosed;
+  WidgetTree::RemoveAll(self);
+  WidgetTree::SetParent(self, nullptr);
+  if (Boss* parent = std::exchange(fParent, nullptr)) parent->Release();
+}
+
+namespace {
+
+HostRegistration gRegistration([](ClassTable&, ImplementationRegistry& registry) {
+  registry.Install(HostFactory<DialogImpl>(kDialogImpl));
+});
+
+}  // namespace
