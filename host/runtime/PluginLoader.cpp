@@ -9,6 +9,7 @@
 #include "ISession.h"
 #include "KedAssert.h"
 #include "Session.h"
+#include "Translations.h"
 
 PluginLoader::~PluginLoader() { UnloadAll(); }
 
@@ -42,6 +43,8 @@ const LoadedPlugin* PluginLoader::Load(const std::string& path, std::string* err
   plugIn->Load(session);
   plugIn->LoadFactories(id, session);
   for (const BossClass& cls : loaded->fResources.fClasses) fSession.Classes().Add(cls);
+  Translations& translations = fSession.Service<Translations>();
+  for (const auto& [locale, table] : loaded->fResources.fStrings) translations.AddTable(locale, table);
   fLoaded.push_back(std::move(loaded));
   return fLoaded.back().get();
 }

@@ -23,8 +23,9 @@ class PluginLoader {
   explicit PluginLoader(Session& session) : fSession(session) {}
   ~PluginLoader();  // unloads every module
   // Loads one module: dlopen, GetPlugIn, its resource data from the path the plug-in reports, the
-  // identifier setter, Load, LoadFactories; then installs the resource data's classes. On failure
-  // answers nil and *error names the reason; nothing of the module stays registered.
+  // identifier setter, Load, LoadFactories; then installs the resource data's classes and its
+  // string tables (into Translations). On failure answers nil and *error names the reason; nothing
+  // of the module stays registered.
   const LoadedPlugin* Load(const std::string& path, std::string* error);
   // Every "*.so" of dir, in name order; answers how many loaded (failures are reported through
   // the assertion channel).

@@ -2,6 +2,8 @@
 // resources with their widget trees, menu entries and string tables.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +56,11 @@ struct ResourceData {
   }
 };
 
-// Reads the resource data embedded in a module file. On failure answers false and sets *error to a
-// message naming what is wrong (a missing section, a truncated record, an unknown field).
+// Reads the resource data embedded in a module file (its .kedrsrc section, written by kedrc). On
+// failure answers false, leaves *out as it was and sets *error to a message naming what is wrong (not
+// an ELF file, no resource section, a truncated section, a bad checksum, an unknown record kind, a
+// view or widget that lacks a field).
 bool ReadModuleResources(const std::string& modulePath, ResourceData* out, std::string* error);
+// Decodes the bytes of a resource section (header, length, checksum, records; see ResourceFormat.h)
+// with the same checks and messages.
+bool DecodeResourceData(const uint8_t* data, size_t size, ResourceData* out, std::string* error);

@@ -58,3 +58,19 @@ constexpr ClassID kKinsokuDlgSetCreatedMessage = 0xC207;
 constexpr ClassID kKinsokuDlgSetDeletedMessage = 0xC208;
 constexpr ClassID kKinsokuDlgCharsAddedMessage = 0xC209;
 constexpr ClassID kKinsokuDlgCharsRemovedMessage = 0xC20A;
+
+// Boss classes of the plug-in's resource data (KinsokuDlg.kres): the two dialogs, the widgets that
+// carry the plug-in's implementations, and the menu's action component. A space of their own, apart
+// from the change messages above although both are ClassIDs.
+constexpr ClassID kKinsokuDlgBoss = 0xC201;               // the main dialog: controller and set manager
+constexpr ClassID kKinsokuGraphWindowBoss = 0xC202;       // one character table
+constexpr ClassID kKinsokuSetNameListBoss = 0xC203;       // the set-name drop-down list
+constexpr ClassID kKinsokuCharTextEditBoss = 0xC204;      // the character entry field
+constexpr ClassID kKinsokuEncodingBtnBoss = 0xC205;       // the encoding selector
+constexpr ClassID kKinsokuNewButtonBoss = 0xC206;
+constexpr ClassID kKinsokuSaveButtonBoss = 0xC207;
+constexpr ClassID kKinsokuDelButtonBoss = 0xC208;
+constexpr ClassID kKinsokuAddButtonBoss = 0xC209;
+constexpr ClassID kKinsokuRemoveButtonBoss = 0xC20A;
+constexpr ClassID kKinsokuNewSetDlgBoss = 0xC20B;         // the New Set dialog
+constexpr ClassID kKinsokuDlgMenuComponentBoss = 0xC20C;  // serves kKinsokuDlgActionID
