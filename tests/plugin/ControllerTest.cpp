@@ -7,6 +7,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "ui/Dialog.h"
 
 namespace {
 
@@ -175,15 +176,13 @@ TEST_F(ControllerTest, CancelAtTheSavePromptKeepsTheDialogOpenAndAsksAgain) {
   ASSERT_TRUE(SetManager()->LoadSet("Second", kTrue));
   ModifyCurrentSet();
 
-  // Asked directly, the controller names table 0 as the widget at fault.
-  Answers().QueueAnswer(3);
-  EXPECT_EQ(Controller()->ValidateDialogFields(nullptr), kKinsokuDlgGraphWindow0WidgetID);
-
   const size_t alertsBefore = AlertHistory().size();
   Answers().QueueAnswer(3);
   dialog->PressOK();
   EXPECT_EQ(AlertHistory().size(), alertsBefore + 1);
   EXPECT_EQ(dialog->GetState(), IDialog::kOpen);
+  EXPECT_EQ(DialogOf(Boss::Of(DialogBoss()))->GetLastFault(), kKinsokuDlgGraphWindow0WidgetID)
+      << "table 0 is named as the widget at fault";
   EXPECT_EQ(TableChars(second, 0), U"abc");
   EXPECT_TRUE(SetManager()->IsModified());
 

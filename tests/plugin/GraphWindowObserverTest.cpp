@@ -34,10 +34,6 @@ class GraphWindowObserverTest : public DialogFixture {
     fDialog = OpenMainDialog();
     ASSERT_NE(fDialog, nullptr);
   }
-  void TearDown() override {
-    if (fDialog && fDialog->GetState() == IDialog::kOpen) fDialog->PressCancel();
-    DialogFixture::TearDown();
-  }
 
   Boss* Table(int32 i) { return Boss::Of(Widget(TableID(i))); }
   IKinsokuDlgSelectData* Data(int32 i) { return Table(i)->Get<IKinsokuDlgSelectData>(); }

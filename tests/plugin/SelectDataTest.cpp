@@ -155,3 +155,75 @@ TEST_F(SelectDataTest, IdentityIsTheWidgets) {
 }
 
 }  // namespace
+
+#include "DialogFixture.h"
+#include "ui/Invalidations.h"
+
+namespace {
+
+// The same operations on a table of the main dialog: redraws of the table, and the broadcast that
+// also reaches the character entry field.
+class SelectDataInDialogTest : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    ASSERT_NE(OpenMainDialog(), nullptr);
+    fTable = Boss::Of(Widget(kKinsokuDlgGraphWindow1WidgetID));
+    ASSERT_NE(fTable, nullptr);
+    fData = fTable->Get<IKinsokuDlgSelectData>();
+    fTableRecorder.Attach(fTable, IID_IKINSOKUDLGSELECTDATA);
+    fFieldRecorder.Attach(Widget(kKinsokuDlgCharTextEditWidgetID), IID_IKINSOKUDLGSELECTDATA);
+    Redraws().Take(Boss::Of(DialogBoss()));
+  }
+  void TearDown() override {
+    fTableRecorder.Detach();
+    fFieldRecorder.Detach();
+    DialogFixture::TearDown();
+  }
+  Invalidations& Redraws() { return session().Service<Invalidations>(); }
+  bool Redrawn() { return Redraws().IsPending(fTable); }
+
+  Boss* fTable = nullptr;
+  IKinsokuDlgSelectData* fData = nullptr;
+  RecordingObserver fTableRecorder, fFieldRecorder;
+};
+
+TEST_F(SelectDataInDialogTest, InvalidateAndNotifyAreIndependent) {
+  struct Case {
+    bool invalidate, notify;
+  };
+  for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << "invalidate " << c.invalidate << ", notify " << c.notify);
+    fData->SetCellCount(45);
+    fTableRecorder.Clear();
+    fFieldRecorder.Clear();
+    Redraws().Take(Boss::Of(DialogBoss()));
+    fData->SelectCell(2, c.invalidate, c.notify);
+    EXPECT_TRUE(fData->IsCellSelected(2));
+    EXPECT_EQ(Redrawn(), c.invalidate);
+    std::vector<ClassID> expected;
+    if (c.notify) expected.push_back(kKinsokuDlgSelectDataChangedMessage);
+    EXPECT_EQ(fTableRecorder.Changes(), expected);
+    EXPECT_EQ(fFieldRecorder.Changes(), expected) << "the entry field hears it too";
+    fData->DeselectCell(2, kFalse, kFalse);
+  }
+}
+
+TEST_F(SelectDataInDialogTest, NoChangeMeansNoRedrawAndNoBroadcast) {
+  fData->SetCellCount(45);
+  fData->SelectCell(4, kFalse, kFalse);
+  Redraws().Take(Boss::Of(DialogBoss()));
+  fData->SelectCell(4, kTrue, kTrue);
+  fData->DeselectCell(5, kTrue, kTrue);
+  EXPECT_FALSE(Redrawn());
+  EXPECT_TRUE(fTableRecorder.Changes().empty());
+  EXPECT_TRUE(fFieldRecorder.Changes().empty());
+  // The all-cell operations always announce, to both.
+  fData->DeselectAllCells(kTrue, kTrue);
+  EXPECT_TRUE(Redrawn());
+  EXPECT_EQ(fFieldRecorder.Changes(), std::vector<ClassID>{kKinsokuDlgSelectDataChangedMessage});
+  ASSERT_EQ(fFieldRecorder.Messages().size(), 1u);
+  EXPECT_EQ(fFieldRecorder.Messages()[0].fChangedBy, nullptr);
+}
+
+}  // namespace
