@@ -73,15 +73,27 @@ TEST_F(QtGraphicsPortTest, DrawsCjkTextWithInk) {
 }
 
 TEST_F(QtGraphicsPortTest, CjkGlyphsComeFromTheChosenScriptsFace) {
-  // These ideographs have different shapes in the Japanese, Korean, and Chinese faces.
-  for (const std::u16string& text : {std::u16string(u"\u9AA8"), std::u16string(u"\u76F4")}) {
-    QImage jp = Glyph("Noto Sans CJK JP", text);
-    QImage sc = Glyph("Noto Sans CJK SC", text);
-    QImage tc = Glyph("Noto Sans CJK TC", text);
-    QImage jpAgain = Glyph("Noto Sans CJK JP", text);
-    EXPECT_EQ(DifferentPixels(jp, jpAgain), 0);
-    EXPECT_GT(DifferentPixels(jp, sc), 10);
-    EXPECT_GT(DifferentPixels(sc, tc), 10);
+  const char* const faces[] = {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC"};
+  // U+8FF0 has a shape of its own in each of the four faces; U+9AA8 in all but the Korean one,
+  // which shares the Japanese shape.
+  struct Case {
+    std::u16string fText;
+    bool fKoreanAsJapanese;
+  };
+  const Case cases[] = {{u"\u8FF0", false}, {u"\u9AA8", true}};
+  for (const Case& c : cases) {
+    QImage images[4];
+    for (int i = 0; i < 4; ++i) images[i] = Glyph(faces[i], c.fText);
+    EXPECT_EQ(DifferentPixels(images[0], Glyph(faces[0], c.fText)), 0) << "drawing is repeatable";
+    for (int i = 0; i < 4; ++i) {
+      for (int j = i + 1; j < 4; ++j) {
+        SCOPED_TRACE(std::string(faces[i]) + " / " + faces[j]);
+        if (i == 0 && j == 1 && c.fKoreanAsJapanese)
+          EXPECT_EQ(DifferentPixels(images[i], images[j]), 0);
+        else
+          EXPECT_GT(DifferentPixels(images[i], images[j]), 10);
+      }
+    }
   }
   // Latin letters are the same design in every face of the collection.
   EXPECT_EQ(DifferentPixels(Glyph("Noto Sans CJK JP", u"H"), Glyph("Noto Sans CJK KR", u"H")), 0);
