@@ -5,6 +5,10 @@
 #include "HostFixture.h"
 #include "IFontMgr.h"
 #include "InterfacePtr.h"
+#include "IControlView.h"
+#include "KinsokuDlgID.h"
+#include "runtime/ResourceData.h"
+#include "ui/DialogBuilder.h"
 #include "ui/RecordingPort.h"
 
 namespace {
@@ -182,6 +186,46 @@ TEST_F(RecordingPortTest, SelectedFontsAreHeldUntilReplacedOrThePortGoes) {
     port.gsave();
   }
   EXPECT_EQ(session().Account().LiveBossCount(), before) << "the port released every font it held";
+}
+
+TEST_F(RecordingPortTest, RecordsTheGridOfAPlugInViewDrawnOnItsOwn) {
+  // The plug-in's character table outside its dialog draws only its grid, which the port must
+  // give back in view coordinates.
+  WidgetResource table;
+  table.fClass = kKinsokuGraphWindowBoss;
+  table.fFrame = PMRect{0, 0, 302, 62};
+  Boss* widget = DialogBuilder::BuildWidget(session(), table, "recording port test");
+  ASSERT_NE(widget, nullptr);
+  {
+    RecordingPort port;
+    widget->Get<IControlView>()->Draw(&port, nullptr);
+    EXPECT_EQ(port.Depth(), 0) << port.Describe();
+    EXPECT_EQ(port.UnbalancedRestores(), 0);
+    auto fills = port.FilledRects();
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(SameRect(fills[0].fRect, PMRect{2, 2, 300, 60}));
+    std::vector<PMReal> verticals, horizontals;
+    for (const auto& line : port.StrokedLines()) {
+      EXPECT_EQ(line.fWidth, 0);
+      if (line.fFrom.x == line.fTo.x) {
+        verticals.push_back(line.fFrom.x);
+        EXPECT_EQ(line.fFrom.y, 2);
+        EXPECT_EQ(line.fTo.y, 60);
+      } else {
+        horizontals.push_back(line.fFrom.y);
+        EXPECT_EQ(line.fFrom.x, 2);
+        EXPECT_EQ(line.fTo.x, 300);
+      }
+    }
+    std::vector<PMReal> expected;
+    for (int i = 1; i < 15; ++i) expected.push_back(2 + 20 * i);
+    EXPECT_EQ(verticals, expected);
+    EXPECT_EQ(horizontals, (std::vector<PMReal>{22, 42}));
+    ASSERT_EQ(port.StrokedRects().size(), 1u);
+    EXPECT_TRUE(SameRect(port.StrokedRects()[0].fRect, PMRect{2, 2, 300, 60}));
+    EXPECT_TRUE(port.Texts().empty());
+  }
+  widget->Release();
 }
 
 }  // namespace
