@@ -268,9 +268,9 @@ class CharacterCodeService : public HostFixture {};
 
 // The plug-in's path: the service on the utility boss, through its interface.
 TEST_F(CharacterCodeService, ServesTheConversionsOnTheUtilityBoss) {
-  ASSERT_NE(session().GetUtilsBoss(), nullptr);
-  InterfacePtr<ICharacterCodeUtils> codes(session().GetUtilsBoss(), IID_ICHARACTERCODEUTILS);
+  InterfacePtr<ICharacterCodeUtils> codes(UtilsBoss::QueryUtils<ICharacterCodeUtils>());
   ASSERT_TRUE(codes);
+  EXPECT_EQ(Boss::Of(codes.get()), session().GetUtilsBoss());
   EXPECT_EQ(codes->EncodingForIndex(0), kEncodingCharacters);
   EXPECT_EQ(codes->EncodingForIndex(2), kEncodingShiftJIS);
   EXPECT_EQ(codes->EncodingForIndex(99), kEncodingCharacters);

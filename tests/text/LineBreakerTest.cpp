@@ -80,7 +80,7 @@ TEST(LineBreaker, BuiltInSetsChangeWhereLinesBreak) {
       // the full stop hangs under both
       {U"今日は。晴れ", 3, "今日は|。晴れ", "今日は。|晴れ", "今日は。|晴れ"},
       // the opening bracket never ends a line
-      {U"彼は「はい」", 4, "彼は「は|い」", "彼は|「はい」", "彼は|「はい」"},
+      {U"彼は「はい」", 3, "彼は「|はい」", "彼は|「は|い」", "彼は|「は|い」"},
       // the two-em dash stays whole
       {U"そう——だ", 3, "そう—|—だ", "そう|——だ", "そう|——だ"},
   };
