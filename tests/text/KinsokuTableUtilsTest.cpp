@@ -1,0 +1,83 @@
+// The utilities of the utility boss: who owns the kinsoku tables, the active selection, and the
+// names proposed for new sets.
+#include <gtest/gtest.h>
+
+#include "TextModelTest.h"
+
+namespace {
+
+class KinsokuTableUtilsTest : public TextModelTest {
+ protected:
+  InterfacePtr<IKinsokuTableUtils> Utils() {
+    return InterfacePtr<IKinsokuTableUtils>(UtilsBoss::QueryUtils<IKinsokuTableUtils>());
+  }
+  Boss* Owner_() {
+    InterfacePtr<IKedUnknown> owner(Utils()->QueryKinsokuTableOwner());
+    return Boss::Of(owner);
+  }
+  std::string Proposed(const std::string& name, bool translate, IKinsokuTableList* list) {
+    KedString s(name);
+    Utils()->MakeNewTableName(list, s, translate ? kTrue : kFalse);
+    EXPECT_FALSE(s.IsTranslatable());
+    return s.GetUTF8();
+  }
+};
+
+TEST_F(KinsokuTableUtilsTest, TheOwnerIsTheFrontDocumentElseTheDefaults) {
+  EXPECT_EQ(Owner_(), Doc().GetRoot());
+  InterfacePtr<IKinsokuTableList> list(Owner_(), IID_IKINSOKUTABLELIST);
+  EXPECT_EQ(list.get(), List());
+  Document& other = Docs().NewDocument();
+  EXPECT_EQ(Owner_(), other.GetRoot());
+  Docs().Close(other);
+  EXPECT_EQ(Owner_(), Doc().GetRoot());
+  CloseDocument();
+  Boss* defaults = Owner_();
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_EQ(defaults->GetClass(), kWorkspaceBoss);
+  EXPECT_EQ(defaults, Docs().Defaults().GetRoot());
+}
+
+TEST_F(KinsokuTableUtilsTest, TheActiveSelectionIsTheFrontDocumentsSelection) {
+  InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
+  ASSERT_TRUE(utils);
+  {
+    InterfacePtr<IKedUnknown> selection(utils->QueryActiveSelection());
+    EXPECT_EQ(Boss::Of(selection), Doc().GetSelectionBoss());
+    EXPECT_EQ(Boss::Of(selection)->GetClass(), kSelectionBoss);
+  }
+  CloseDocument();
+  EXPECT_EQ(utils->QueryActiveSelection(), nullptr);
+}
+
+TEST_F(KinsokuTableUtilsTest, NewNamesAreTheFirstFreeCopyName) {
+  AddUserSet("Mine copy", {U"", U"", U"", U""});
+  AddUserSet("Mine copy 2", {U"", U"", U"", U""});
+  AddUserSet("Second copy 2", {U"", U"", U"", U""});
+  const std::string hardEnglish = session().Service<Translations>().Translate("kHardKinsokuName");
+  struct Case {
+    const char* name;
+    bool translate;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Mine", true, "Mine copy 3"},
+      {"Second", true, "Second copy"},
+      {"Brand new", false, "Brand new copy"},
+      {"kHardKinsokuName", true, hardEnglish + " copy"},
+      {"kHardKinsokuName", false, "kHardKinsokuName copy"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Proposed(c.name, c.translate, List()), c.expected) << c.name;
+  EXPECT_EQ(Proposed("Mine", true, nullptr), "Mine copy") << "without a list";
+}
+
+TEST_F(KinsokuTableUtilsTest, ATranslatedBuiltInNameIsCopiedInTheCurrentLocale) {
+  Translations& translations = session().Service<Translations>();
+  translations.SetLocale(kJapaneseLocale);
+  const std::string japanese = translations.Translate("kSoftKinsokuName");
+  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List()), japanese + " copy");
+  ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " copy"), kSuccess);
+  EXPECT_EQ(Proposed(japanese, true, List()), japanese + " copy 2") << "the New Set dialog passes the translation";
+}
+
+}  // namespace
