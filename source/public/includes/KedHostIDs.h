@@ -150,3 +150,4 @@ constexpr WidgetID kOKButtonWidgetID = 0x0501;
 constexpr WidgetID kCancelButtonWidgetID = 0x0502;
 // A string list changed (IID_ISTRINGLISTCONTROLDATA), when its change asked for notification.
 constexpr ClassID kStringListChangedMessage = 0x0406;
+constexpr ImplementationID kActionComponentImpl = 0x031B;  // CActionComponent: enables and performs nothing
