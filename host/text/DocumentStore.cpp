@@ -127,6 +127,8 @@ StoreImage DocumentStore::ImageOf(const Workspace& workspace, const Settings::Ma
 
 std::vector<std::string> DocumentStore::Fill(Document& doc, const StoreImage& image) {
   std::vector<std::string> problems;
+  // One sequence around the whole fill: each record's state is noted once, not at every write.
+  doc.GetDatabase().BeginSequence();
   doc.InitRoot();
   std::map<UID, UID> tables = FillTables(doc, image, &problems);
   auto table = [&](UID stored) {
@@ -149,6 +151,7 @@ std::vector<std::string> DocumentStore::Fill(Document& doc, const StoreImage& im
     doc.Select(selected, image.fSelection.fStart, image.fSelection.fEnd);
   else
     doc.SelectNothing();
+  doc.GetDatabase().EndSequence();
   Settle(doc);
   return problems;
 }
@@ -156,7 +159,9 @@ std::vector<std::string> DocumentStore::Fill(Document& doc, const StoreImage& im
 std::vector<std::string> DocumentStore::Fill(Workspace& workspace, const StoreImage& image) {
   std::vector<std::string> problems;
   workspace.InitNew();
+  workspace.GetDatabase().BeginSequence();
   FillTables(workspace, image, &problems);
+  workspace.GetDatabase().EndSequence();
   Settle(workspace);
   return problems;
 }

@@ -102,6 +102,8 @@ class Database {
 std::string WriteProblem(sqlite3* db, int rc) {
   int primary = rc & 0xFF;
   int err = db ? sqlite3_system_errno(db) : 0;
+  // The error of the file's last failed call, when SQLite kept no system error of its own.
+  if (err == 0 && db) (void)sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &err);
   if (primary == SQLITE_FULL || err == ENOSPC) return "the disk is full";
   if (err == EDQUOT) return "the disk quota is exhausted";
   if (err == EFBIG) return "the file grew beyond the size this system allows";
