@@ -8,6 +8,7 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "ui/Dialog.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(ControllerTest, SetsUpTheFourTablesAndSelectsTheEndCellOfClassZero) {
   EXPECT_TRUE(Widget(kKinsokuDlgAtEndWidgetID)->IsVisible());
   EXPECT_FALSE(Widget(kKinsokuDlgInClassWidgetID)->IsVisible());
   dialog->PressCancel();
+}
+
+TEST_F(ControllerTest, EitherOpeningOrderEndsInTheSameState) {
+  for (auto order : {Dialogs::OpenOrder::kAttachThenInitialize, Dialogs::OpenOrder::kInitializeThenAttach}) {
+    SCOPED_TRACE(order == Dialogs::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
+    session().Service<Dialogs>().SetOpenOrder(order);
+    IDialog* dialog = OpenMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ShownName(), "Mine");
+    EXPECT_EQ(SetManager()->GetCurrentClass(), 0);
+    EXPECT_EQ(Range(kKinsokuDlgGraphWindow0WidgetID)->GetStart(), 2);
+    EXPECT_EQ(Range(kKinsokuDlgGraphWindow0WidgetID)->GetEnd(), 3);
+    EXPECT_EQ(Data(kKinsokuDlgGraphWindow0WidgetID)->GetCellCount(), 105);
+    EXPECT_EQ(Data(kKinsokuDlgGraphWindow3WidgetID)->GetCellCount(), 45);
+    EXPECT_TRUE(Widget(kKinsokuDlgAtEndWidgetID)->IsVisible());
+    EXPECT_FALSE(Widget(kKinsokuDlgInClassWidgetID)->IsVisible());
+    dialog->PressCancel();
+  }
 }
 
 TEST_F(ControllerTest, AnEmptyClassZeroSelectsCellZero) {

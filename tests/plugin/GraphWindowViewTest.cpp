@@ -199,6 +199,8 @@ TEST_F(GraphWindowViewTest, ARangeBehindTheClassShowsAsTheEndCell) {
   int32 serial = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // A load moves the current table's range; table 0's here, so that table 1 keeps its own.
+    SetManager()->SetCurrentClass(0, kTrue);
     LoadSet("EndCell" + std::to_string(serial++), {U"x", c.chars, U"", U""});
     // Table 1 still has the range that its view gave it at creation, far behind any class.
     ASSERT_EQ(Range(1)->GetStart(), 2147483631);
