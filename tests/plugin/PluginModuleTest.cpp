@@ -28,6 +28,7 @@ struct ImplementationRow {
 };
 const ImplementationRow kImplementations[] = {
     {kKinsokuDlgControllerImpl, "KinsokuDlgController", false},
+    {kGraphWindowObserverImpl, "GraphWindowObserver", false},
     {kGraphWindowViewImpl, "GraphWindowView", true},
     {kKinsokuDlgSelectDataImpl, "KinsokuDlgSelectData", false},
     {kKinsokuDlgSetManagerImpl, "KinsokuDlgSetManager", false},

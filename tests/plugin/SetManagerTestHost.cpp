@@ -3,8 +3,7 @@
 #include "ITextAttributeSuite.h"
 #include "InterfacePtr.h"
 #include "SetManagerTest.h"
-#include "text/Database.h"
-#include "text/StoryList.h"
+#include "text/Document.h"
 #include "text/StoryText.h"
 
 namespace {
@@ -18,10 +17,7 @@ class SetManagerHostTest : public SetManagerTest {
 
   // How often the host was asked to recompose a story of the document.
   int32 RecomposeRequests(int32 story) {
-    Database* db = Database::From(List()->GetDataBase());
-    if (!db) return -1;
-    StoryList* stories = StoryList::Of(db->Peek(db->GetRootUID()));
-    StoryText* text = stories ? db->Get<StoryText>(stories->GetNthStoryUID(story)) : nullptr;
+    StoryText* text = Doc().Story(story);
     return text ? text->RecomposeRequests() : -1;
   }
 
@@ -358,6 +354,20 @@ TEST_F(SetManagerHostTest, ApplyingBeforeAnyLoadAppliesNoSet) {
   EXPECT_EQ(M()->ApplyCurrentSetToSelectedText(), kTrue);
   EXPECT_EQ(SetAt(0, 0), UID(0));
   EXPECT_EQ(SetAt(0, 2), TableUID("Mine"));
+}
+
+TEST_F(SetManagerHostTest, WithoutADocumentThereIsNoSelectedText) {
+  Load("Mine");
+  CloseDocument();
+  EXPECT_EQ(M()->GetSelectedTextSetUID(), UID(0));
+  EXPECT_EQ(M()->ApplyCurrentSetToSelectedText(), kFalse);
+  // The document's set is not in the defaults: a save finds no target and writes nothing there.
+  ASSERT_EQ(M()->InsertChars(W(U"x"), kFalse), 1);
+  int32 depth = UndoDepth();
+  M()->SaveCurrentSet();
+  EXPECT_EQ(AssertionMessages(), std::vector<std::string>{"No target KinsokuTable."});
+  EXPECT_EQ(UndoDepth(), depth);
+  EXPECT_EQ(M()->IsModified(), kTrue);
 }
 
 // ---- References ----

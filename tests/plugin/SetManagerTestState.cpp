@@ -387,6 +387,31 @@ TEST_F(SetManagerStateTest, ANewTableIsListedAtOnce) {
   EXPECT_TRUE(M()->LoadSet("Later", kFalse));
 }
 
+// This host always has an owner of kinsoku tables: without a document, the defaults' workspace
+// (built-in sets only) answers, and the set manager follows it at once.
+TEST_F(SetManagerStateTest, WithoutADocumentTheDefaultsAnswer) {
+  Load("Mine");
+  CloseDocument();
+  IKinsokuTableList* defaults = List();
+  ASSERT_NE(defaults, nullptr);
+  InterfacePtr<IKinsokuTableList> list(M()->QueryKinsokuTableList());
+  EXPECT_EQ(list.get(), defaults);
+  list.reset();
+  EXPECT_EQ(M()->GetSetCount(), defaults->GetTableCount());
+  EXPECT_EQ(M()->GetDefaultSetUID(), defaults->GetDefaultTableUID());
+  for (int32 i = 0; i < M()->GetSetCount(); ++i) EXPECT_EQ(M()->IsSetEditable(i), kFalse) << i;
+
+  // The document's sets are gone with it; the working copy stays as it was.
+  EXPECT_EQ(M()->LoadSet("Mine", kTrue), kFalse);
+  EXPECT_EQ(M()->GetCurrentSetName().GetUTF8(), "Mine");
+  EXPECT_EQ(ClassChars(0), U"、。");
+  KedString first = M()->GetSetNameByUID(M()->GetDefaultSetUID());
+  ASSERT_FALSE(first.IsEmpty());
+  EXPECT_EQ(M()->LoadSet(first, kFalse), kTrue);
+  EXPECT_EQ(M()->GetCurrentSetUID(), defaults->GetDefaultTableUID());
+  EXPECT_EQ(M()->IsCurrentSetEditable(), kFalse);
+}
+
 TEST_F(SetManagerStateTest, QueriesHoldNoReferenceAfterwards) {
   int64 before = session().Account().OutstandingReferences();
   UID uid = 0;
