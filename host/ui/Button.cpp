@@ -2,8 +2,9 @@
 //
 // Host choices: a click presses the button when the button is released inside it; buttons do not
 // take the key focus. A press first broadcasts kTrueStateMessage (IID_IBUTTONSTATE) and then, for
-// the buttons kOKButtonWidgetID and kCancelButtonWidgetID, presses the enclosing dialog's OK or
-// Cancel.
+// the dialog's own buttons, presses the enclosing dialog's OK or Cancel: the button with the ID
+// kOKButtonWidgetID (kCancelButtonWidgetID), or a button without an ID named "OKButton"
+// ("CancelButton") in the resource.
 #include "CEventHandler.h"
 #include "IControlView.h"
 #include "IDialog.h"
@@ -27,11 +28,13 @@ class ButtonStateImpl : public CKedPart<IButtonState> {
     if (auto* subject = boss->Get<ISubject>()) subject->Change(kTrueStateMessage, IID_IBUTTONSTATE, this);
     auto* view = boss->Get<IControlView>();
     const WidgetID id = view ? view->GetWidgetID() : 0;
-    if (id == kOKButtonWidgetID || id == kCancelButtonWidgetID) {
+    const bool ok = id == kOKButtonWidgetID || (id == 0 && boss->GetName() == "OKButton");
+    const bool cancel = id == kCancelButtonWidgetID || (id == 0 && boss->GetName() == "CancelButton");
+    if (ok || cancel) {
       auto* parent = boss->Get<IWidgetParent>();
       InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
-      if (dialog && id == kOKButtonWidgetID) dialog->PressOK();
-      if (dialog && id == kCancelButtonWidgetID) dialog->PressCancel();
+      if (dialog && ok) dialog->PressOK();
+      if (dialog && cancel) dialog->PressCancel();
     }
     boss->Release();
   }

@@ -5,7 +5,7 @@
 // a click that brings the key focus into the box keeps its text selection, so that typing replaces
 // a selected text, and a click into the box that already has the focus puts the caret after the
 // last character (the model knows no glyph positions). Typing broadcasts kTextChangeStateMessage.
-// A hosted widget's click asks for the focus and still answers not handled.
+// A hosted widget may hold the focus; its click asks for it and still answers not handled.
 #include "CEventHandler.h"
 
 #include <algorithm>
@@ -27,6 +27,7 @@ bool16 CEventHandler::KeyDown(IEvent*) { return kFalse; }
 bool16 CEventHandler::CanHaveKeyFocus() const { return kFalse; }
 
 CHostedWidgetEventHandler::~CHostedWidgetEventHandler() = default;
+bool16 CHostedWidgetEventHandler::CanHaveKeyFocus() const { return kTrue; }
 
 bool16 CHostedWidgetEventHandler::LButtonDn(IEvent*) {
   KeyFocus::Request(this);

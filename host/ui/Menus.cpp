@@ -39,19 +39,24 @@ const std::vector<MenuEntry>& Menus::Entries() {
 void Menus::Rebuild() {
   fEntries.clear();
   fBuilt = true;
-  auto& translations = fSession.Service<Translations>();
-  for (const auto& plugin : fSession.Plugins().Loaded()) {
-    for (const MenuResource& m : plugin->fResources.fMenus) {
-      MenuEntry e;
-      e.fAction = m.fAction;
-      e.fComponentClass = m.fComponentClass;
-      e.fPlugin = plugin->fResources.fPluginID;
-      e.fMenuPath = m.fMenuPath;
-      e.fLabel = m.fLabel;
-      e.fText = translations.Translate(m.fLabel);
-      fEntries.push_back(std::move(e));
-    }
-  }
+  auto add = [&](const MenuResource& m, PluginID plugin) {
+    MenuEntry e;
+    e.fAction = m.fAction;
+    e.fComponentClass = m.fComponentClass;
+    e.fPlugin = plugin;
+    e.fMenuPath = m.fMenuPath;
+    e.fLabel = m.fLabel;
+    e.fText = fSession.Service<Translations>().Translate(m.fLabel);
+    fEntries.push_back(std::move(e));
+  };
+  for (const auto& plugin : fSession.Plugins().Loaded())
+    for (const MenuResource& m : plugin->fResources.fMenus) add(m, plugin->fResources.fPluginID);
+  for (const auto& [m, plugin] : fHostEntries) add(m, plugin);
+}
+
+void Menus::AddEntry(const MenuResource& entry, PluginID plugin) {
+  fHostEntries.emplace_back(entry, plugin);
+  Rebuild();
 }
 
 void Menus::Refresh() {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IActionComponent.h"
+#include "runtime/ResourceData.h"
 #include "runtime/Session.h"
 
 struct MenuEntry {
@@ -32,6 +34,8 @@ class Menus : public SessionService {
   const std::vector<MenuEntry>& Entries();
   // Reads the entries again (after plug-ins were loaded); states start disabled.
   void Rebuild();
+  // An entry of the host's own, after the plug-ins' ones; kept across Rebuild.
+  void AddEntry(const MenuResource& entry, PluginID plugin = 0);
   void Refresh();
   const MenuEntry* Find(ActionID action);
   bool IsEnabled(ActionID action);
@@ -41,6 +45,7 @@ class Menus : public SessionService {
  private:
   Session& fSession;
   std::vector<MenuEntry> fEntries;
+  std::vector<std::pair<MenuResource, PluginID>> fHostEntries;
   bool fBuilt = false;
 };
 

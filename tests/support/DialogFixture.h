@@ -35,4 +35,5 @@ class DialogFixture : public DocumentFixture {
   RecordingObserver& Recorder() { return fRecorder; }
 
   RecordingObserver fRecorder;
+  Boss* fDialogBoss = nullptr;  // the last dialog made; not counted
 };

@@ -17,12 +17,13 @@ class KED_EXPORT CEventHandler : public CKedPart<IEventHandler> {
 };
 
 // Base of the event handlers of hosted widgets (views drawn by their own implementation). A click
-// asks for the key focus; keys are not handled.
+// asks for the key focus, which the widget may hold; keys are not handled.
 class KED_EXPORT CHostedWidgetEventHandler : public CEventHandler {
  public:
   explicit CHostedWidgetEventHandler(IKedUnknown* owner) : CEventHandler(owner) {}
   ~CHostedWidgetEventHandler() override;
   bool16 LButtonDn(IEvent* e) override;
+  bool16 CanHaveKeyFocus() const override;
 };
 
 // The edit box's handler: a click takes the key focus and places the caret; characters replace the
