@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "KedAssert.h"
 #include "WideString.h"
 
 namespace {
@@ -82,6 +83,22 @@ bool SettingsFile::IsValidKey(const std::string& key) {
   return true;
 }
 
+bool SettingsFile::IsValidValue(const std::string& value) {
+  return value.size() <= kMaxValueBytes && IsValidUTF8(value);
+}
+
+Settings::Map SettingsFile::Storable(const Settings::Map& values) {
+  Settings::Map out;
+  for (const auto& [key, value] : values) {
+    if (IsValidKey(key) && IsValidValue(value))
+      out.emplace(key, value);
+    else
+      KedReportAssertion(("the setting \"" + key + "\" cannot be stored").c_str(), "host/runtime/SettingsFile",
+                         __LINE__);
+  }
+  return out;
+}
+
 const char* SettingsFile::TableSchema() {
   return "CREATE TABLE setting(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 }
@@ -92,7 +109,7 @@ int SettingsFile::WriteTable(sqlite3* db, const Settings::Map& values) {
   if (rc != SQLITE_OK) return rc;
   for (const auto& [key, value] : values) {
     // A value the reader would refuse is not written: the file stays readable as a whole.
-    if (!IsValidKey(key) || value.size() > kMaxValueBytes || !IsValidUTF8(value)) continue;
+    if (!IsValidKey(key) || !IsValidValue(value)) continue;
     sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(st);
@@ -125,7 +142,7 @@ int SettingsFile::ReadTable(sqlite3* db, Settings::Map* values, std::vector<std:
       problems->push_back("setting " + std::to_string(row) + " has an invalid key");
       continue;
     }
-    if (value.size() > kMaxValueBytes || !IsValidUTF8(value)) {
+    if (!IsValidValue(value)) {
       problems->push_back("setting \"" + key + "\" has an invalid value");
       continue;
     }

@@ -36,7 +36,14 @@ class SettingsFile {
   // and '_'.
   static bool IsValidKey(const std::string& key);
 
-  // Writes the table "setting" into db (inside the caller's transaction); answers the SQLite result.
+  // Whether a value may be stored: at most kMaxValueBytes of valid UTF-8 without U+0000.
+  static bool IsValidValue(const std::string& value);
+  // The values that a file can hold; each one left out is reported through the assertion channel
+  // (the host's own keys are all valid, so a bad one is a fault of the code that set it).
+  static Settings::Map Storable(const Settings::Map& values);
+
+  // Writes the table "setting" into db (inside the caller's transaction), skipping what Storable
+  // leaves out; answers the SQLite result.
   static int WriteTable(sqlite3* db, const Settings::Map& values);
   // Reads the table back. Rows that fail the checks are left out and described in problems; answers
   // the SQLite result of the query itself (SQLITE_OK when it could be read).

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "IKinsokuTable.h"
+#include "runtime/SettingsFile.h"
 #include "text/BuiltInKinsokuData.h"
 #include "text/Database.h"
 #include "text/Document.h"
@@ -121,7 +122,7 @@ StoreImage DocumentStore::ImageOf(const Workspace& workspace, const Settings::Ma
   StoreImage image;
   image.fKind = StoreKind::kDefaults;
   AddTables(workspace, &image);
-  image.fSettings = settings;
+  image.fSettings = SettingsFile::Storable(settings);
   return image;
 }
 
