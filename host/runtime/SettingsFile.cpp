@@ -47,7 +47,9 @@ std::string SettingsFile::DefaultsPath() {
   return dir.empty() ? std::string() : dir + "/" + kFileName;
 }
 
-void SettingsFile::SetDirectoryOverride(const std::string& dir) { Override() = dir; }
+void SettingsFile::SetDirectoryOverride(const std::string& dir) {
+  Override() = dir;
+}
 
 bool SettingsFile::MakeDirectory(const std::string& dir, std::string* error) {
   if (dir.empty()) {
@@ -76,8 +78,8 @@ bool SettingsFile::MakeDirectory(const std::string& dir, std::string* error) {
 bool SettingsFile::IsValidKey(const std::string& key) {
   if (key.empty() || key.size() > kMaxKeyBytes) return false;
   for (char c : key) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-              c == '_';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     if (!ok) return false;
   }
   return true;

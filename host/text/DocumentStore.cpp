@@ -57,7 +57,8 @@ std::map<UID, UID> FillTables(RecordFile& file, const StoreImage& image, std::ve
     auto builtIn = builtIns.find(t.fName);
     if (t.fBuiltIn) {
       if (builtIn == builtIns.end()) {
-        problems->push_back(what + " claims to be the built-in set \"" + t.fName + "\", which this program does not have");
+        problems->push_back(what + " claims to be the built-in set \"" + t.fName +
+                            "\", which this program does not have");
         continue;
       }
       uids[t.fUID] = builtIn->second;

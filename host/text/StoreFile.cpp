@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,9 +33,15 @@ const char* const kSchema[] = {
     "CREATE TABLE selection(story INTEGER NOT NULL, start_char INTEGER NOT NULL, end_char INTEGER NOT NULL)",
 };
 
-const char* KindName(StoreKind kind) { return kind == StoreKind::kDefaults ? "defaults" : "document"; }
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-std::string Num(int64 v) { return std::to_string(v); }
+const char* KindName(StoreKind kind) {
+  return kind == StoreKind::kDefaults ? "defaults" : "document";
+}
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+std::string Num(int64 v) {
+  return std::to_string(v);
+}
 
 StoreResult Failure(std::string message, std::vector<std::string> problems = {}) {
   StoreResult r;
@@ -51,7 +57,9 @@ bool DecodeStrict(const std::string& bytes, std::u32string* out) {
   return EncodeUTF8(*out) == bytes;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 
 // A statement that finalizes itself.
 class Statement {
@@ -204,7 +212,9 @@ std::string BaseOf(const std::string& path) {
 
 // New files are written as ".<name>.save-<pid>-<n>" beside the target. A saver that was killed
 // leaves its file behind; the next save removes those whose process is gone.
-std::string TempPrefix(const std::string& base) { return "." + base + ".save-"; }
+std::string TempPrefix(const std::string& base) {
+  return "." + base + ".save-";
+}
 
 void RemoveStaleTempFiles(const std::string& dir, const std::string& base) {
   DIR* d = ::opendir(dir.c_str());
@@ -335,7 +345,9 @@ std::string StoreResult::Describe() const {
   return out;
 }
 
-bool StoreFile::IsValidChar(char32_t c) { return c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
+bool StoreFile::IsValidChar(char32_t c) {
+  return c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
 
 bool StoreFile::IsValidName(const std::string& utf8) {
   std::u32string chars;
@@ -384,8 +396,7 @@ std::vector<std::string> StoreFile::Check(const StoreImage& image) {
   }
   if (image.fDefaultTable != 0 && tables.count(image.fDefaultTable) == 0)
     problems.push_back("the default set names a missing record " + Num(image.fDefaultTable));
-  if (image.fKind == StoreKind::kDefaults && !image.fStories.empty())
-    problems.push_back("the defaults hold stories");
+  if (image.fKind == StoreKind::kDefaults && !image.fStories.empty()) problems.push_back("the defaults hold stories");
   if (image.fKind == StoreKind::kDocument && !image.fSettings.empty())
     problems.push_back("the document holds settings");
   std::map<UID, size_t> storyLength;
@@ -469,8 +480,8 @@ StoreResult StoreFile::Write(const std::string& path, const StoreImage& image) {
     if (rc != SQLITE_OK) return fail(WriteProblem(db.fDB, rc));
     // The new file is thrown away if anything fails, so its journal can stay in memory, and it is
     // flushed once, below, before it replaces the old file.
-    rc = sqlite3_exec(db.fDB, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db.fDB, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY", nullptr,
+                      nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "BEGIN", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = WriteImage(db.fDB, image);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "COMMIT", nullptr, nullptr, nullptr);
@@ -487,8 +498,7 @@ StoreResult StoreFile::Write(const std::string& path, const StoreImage& image) {
   return StoreResult();
 }
 
-StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage* out,
-                            const StoreReadOptions& options) {
+StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage* out, const StoreReadOptions& options) {
   const std::string file = Quoted(path);
   const std::string notDocument =
       file + (kind == StoreKind::kDefaults ? " is not a defaults file" : " is not a kinsoku document");
@@ -510,8 +520,7 @@ StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage*
     return Failure(notDocument + " (it is a database of another program).");
   uint32 pageSize = (uint32(header[16]) << 8) | header[17];
   if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-    return Failure(file + " is damaged: its header is invalid.");
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return Failure(file + " is damaged: its header is invalid.");
   uint64 pages = BigEndian32(header + 28);
   uint64 size = uint64(st.st_size);
   bool countValid = BigEndian32(header + 24) == BigEndian32(header + 92) && pages > 0;
@@ -641,8 +650,7 @@ StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage*
       bool good = reader.Int(rows, 0, 1, INT64_MAX, "the selection's story", &story);
       good = reader.Int(rows, 1, 0, INT32_MAX, "the selection's start", &start) && good;
       good = reader.Int(rows, 2, 0, INT32_MAX, "the selection's end", &end) && good;
-      if (good)
-        image.fSelection = {story > int64(kMaxUID) ? UID(kMaxUID) + 1 : UID(story), int32(start), int32(end)};
+      if (good) image.fSelection = {story > int64(kMaxUID) ? UID(kMaxUID) + 1 : UID(story), int32(start), int32(end)};
     });
     if (!ok && reader.fRC != SQLITE_OK) return schemaFailure("selection");
   }

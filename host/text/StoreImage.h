@@ -46,8 +46,8 @@ struct StoredSelection {
 struct StoreImage {
   StoreKind fKind = StoreKind::kDocument;
   std::vector<StoredKinsokuTable> fTables;  // in the list's order
-  UID fDefaultTable = 0;                     // 0: the host's default set
-  std::vector<StoredStory> fStories;         // in the document's order; none in the defaults file
+  UID fDefaultTable = 0;                    // 0: the host's default set
+  std::vector<StoredStory> fStories;        // in the document's order; none in the defaults file
   StoredSelection fSelection;
   std::map<std::string, std::string> fSettings;  // only in the defaults file
   friend bool operator==(const StoreImage&, const StoreImage&) = default;

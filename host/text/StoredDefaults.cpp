@@ -8,7 +8,9 @@
 #include "text/DocumentStore.h"
 #include "text/Documents.h"
 
-std::string StoredDefaults::Path() const { return fPath.empty() ? SettingsFile::DefaultsPath() : fPath; }
+std::string StoredDefaults::Path() const {
+  return fPath.empty() ? SettingsFile::DefaultsPath() : fPath;
+}
 
 StoreResult StoredDefaults::Load() {
   fLoaded = true;
@@ -18,7 +20,8 @@ StoreResult StoredDefaults::Load() {
   StoreResult result;
   if (path.empty()) {
     result.fOK = false;
-    result.fMessage = "The defaults cannot be kept: there is no configuration folder (neither XDG_CONFIG_HOME nor HOME is set).";
+    result.fMessage =
+        "The defaults cannot be kept: there is no configuration folder (neither XDG_CONFIG_HOME nor HOME is set).";
     return result;
   }
   struct stat st {};

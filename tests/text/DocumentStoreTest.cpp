@@ -76,9 +76,8 @@ TEST_F(DocumentStoreTest, TheSampleDocumentAndSelectionsOfNothingOrACaretRoundTr
       {"sample as made", [](Document&) {}},
       {"a caret", [](Document& d) { d.Select(1, 4, 4); }},
       {"nothing", [](Document& d) { d.SelectNothing(); }},
-      {"the whole last story", [](Document& d) {
-         d.Select(d.StoryCount() - 1, 0, d.Story(d.StoryCount() - 1)->Length());
-       }},
+      {"the whole last story",
+       [](Document& d) { d.Select(d.StoryCount() - 1, 0, d.Story(d.StoryCount() - 1)->Length()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);
@@ -190,8 +189,7 @@ TEST_F(DocumentStoreTest, FilesThatAreNoDocumentAreRefusedAndLeftAlone) {
        " is truncated: it ends inside its header."},
       {"cut in half", damagedCopy([](std::string& b) { b.resize(b.size() / 2); }), " is truncated: it holds "},
       {"cut off a page", damagedCopy([](std::string& b) { b.resize(b.size() - 4096); }), " is truncated: it holds "},
-      {"pages overwritten",
-       damagedCopy([](std::string& b) {
+      {"pages overwritten", damagedCopy([](std::string& b) {
          for (size_t i = 4096; i < b.size(); ++i) b[i] = char(0xA5 ^ (i * 7));
        }),
        " is damaged ("},
@@ -264,7 +262,8 @@ TEST_F(DocumentStoreTest, InvalidContentsAreReportedNotFollowed) {
       {"UPDATE kinsoku_table SET list0=CAST(x'C0AF' AS TEXT) WHERE name='Mine'", ": class 0 is not valid UTF-8"},
       {"UPDATE kinsoku_table SET list1=CAST(x'EDA080' AS TEXT) WHERE name='Mine'", ": class 1 is not valid UTF-8"},
       {"UPDATE kinsoku_table SET list2=x'41' WHERE name='Mine'", ": class 2 is not text"},
-      {"UPDATE kinsoku_table SET list3=CAST(x'4100' AS TEXT) WHERE name='Mine'", ": class 3 holds an invalid character"},
+      {"UPDATE kinsoku_table SET list3=CAST(x'4100' AS TEXT) WHERE name='Mine'",
+       ": class 3 holds an invalid character"},
       {"UPDATE kinsoku_table SET list0=printf('%.70000c', 'a') WHERE name='Mine'", ": class 0 is too long"},
       {"UPDATE kinsoku_table SET built_in='yes' WHERE name='Mine'", "'s built-in flag is not an integer"},
       {"UPDATE kinsoku_table SET built_in=2 WHERE name='Mine'", "'s built-in flag is out of range (2)"},
@@ -273,7 +272,8 @@ TEST_F(DocumentStoreTest, InvalidContentsAreReportedNotFollowed) {
       {"INSERT INTO run VALUES(" + story0 + ", 2, 6, 0)", "or overlapping the run before"},
       {"UPDATE run SET kinsoku_table=12345 WHERE kinsoku_table=" + mine, "names a missing record 12345"},
       {"INSERT INTO run VALUES(999, 0, 1, 0)", "a run names a missing story 999"},
-      {"UPDATE run SET start_char=-1 WHERE story=" + story0 + " AND start_char=0", "a run's start is out of range (-1)"},
+      {"UPDATE run SET start_char=-1 WHERE story=" + story0 + " AND start_char=0",
+       "a run's start is out of range (-1)"},
       {"UPDATE selection SET story=777", "the selection names a missing record 777"},
       {"UPDATE selection SET end_char=50", "the selection covers characters 0 to 50, outside its story of 9"},
       {"INSERT INTO selection VALUES(" + story0 + ", 0, 0)", "the selection is recorded more than once"},
@@ -308,8 +308,9 @@ TEST_F(DocumentStoreTest, InvalidContentsAreReportedNotFollowed) {
 
 TEST_F(DocumentStoreTest, ProblemsAreCountedBeyondTheFirstTwenty) {
   const std::string path = SavedRichDocument();
-  ASSERT_EQ(Tamper(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<30) "
-                         "INSERT INTO run SELECT 5000+i, 0, 1, 0 FROM n"),
+  ASSERT_EQ(Tamper(path,
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<30) "
+                   "INSERT INTO run SELECT 5000+i, 0, 1, 0 FROM n"),
             "");
   StoreResult r;
   EXPECT_FALSE(DocumentStore::Open(session(), path, &r));
@@ -320,8 +321,9 @@ TEST_F(DocumentStoreTest, ProblemsAreCountedBeyondTheFirstTwenty) {
 // The host's built-in sets are authoritative: a file cannot change one or make it editable.
 TEST_F(DocumentStoreTest, BuiltInSetsComeFromTheHostNotTheFile) {
   const std::string path = SavedRichDocument();
-  ASSERT_EQ(Tamper(path, "UPDATE kinsoku_table SET list0='xyz', list3='' WHERE name='kHardKinsokuName'; "
-                         "DELETE FROM kinsoku_table WHERE name='kSoftKinsokuName'"),
+  ASSERT_EQ(Tamper(path,
+                   "UPDATE kinsoku_table SET list0='xyz', list3='' WHERE name='kHardKinsokuName'; "
+                   "DELETE FROM kinsoku_table WHERE name='kSoftKinsokuName'"),
             "");
   auto doc = Reopen(path);
   ASSERT_TRUE(doc);

@@ -178,7 +178,8 @@ TEST_F(StoredDefaultsTest, AnUnreadableDefaultsFileIsReportedAndLeftAlone) {
       {"a bad key", [&] { Tamper(Path(), "INSERT INTO setting VALUES('bad key', 'x')"); }, "has an invalid key"},
       {"a value that is no text", [&] { Tamper(Path(), "INSERT INTO setting VALUES('k', x'00')"); }, "is not text"},
       {"stories", [&] { Tamper(Path(), "INSERT INTO story VALUES(999, 0, 'text')"); }, "the defaults hold stories"},
-      {"a document", [&] {
+      {"a document",
+       [&] {
          Document doc(session());
          doc.InitNew();
          ::unlink(Path().c_str());

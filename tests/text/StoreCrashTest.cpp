@@ -152,7 +152,9 @@ class FullDisk {
     return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
   }
   static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-  static int Read(sqlite3_file* f, void* d, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), d, n, o); }
+  static int Read(sqlite3_file* f, void* d, int n, sqlite3_int64 o) {
+    return Real(f)->pMethods->xRead(Real(f), d, n, o);
+  }
   static int Truncate(sqlite3_file* f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); }
   static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
   static int FileSize(sqlite3_file* f, sqlite3_int64* s) { return Real(f)->pMethods->xFileSize(Real(f), s); }
@@ -162,10 +164,9 @@ class FullDisk {
   static int Control(sqlite3_file* f, int op, void* a) { return Real(f)->pMethods->xFileControl(Real(f), op, a); }
   static int Sector(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
   static int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
-  static constexpr sqlite3_io_methods kMethods = {1,    &Close,    &Read,  &Write,  &Truncate,
-                                                  &Sync, &FileSize, &Lock,  &Unlock, &Reserved,
-                                                  &Control, &Sector, &Device, nullptr, nullptr,
-                                                  nullptr,  nullptr, nullptr, nullptr};
+  static constexpr sqlite3_io_methods kMethods = {1,       &Close,  &Read,     &Write,   &Truncate, &Sync,   &FileSize,
+                                                  &Lock,   &Unlock, &Reserved, &Control, &Sector,   &Device, nullptr,
+                                                  nullptr, nullptr, nullptr,   nullptr,  nullptr};
   static inline sqlite3_vfs* sReal = nullptr;
   static inline sqlite3_int64 sCapacity = 0;
   sqlite3_vfs fVfs{};

@@ -91,7 +91,9 @@ inline std::string Tamper(const std::string& path, const std::string& sql) {
   return error;
 }
 
-inline std::string Utf8(const std::u32string& s) { return EncodeUTF8(s); }
+inline std::string Utf8(const std::u32string& s) {
+  return EncodeUTF8(s);
+}
 
 inline std::string SetName(Database& db, UID uid) {
   if (uid == kInvalidUID) return "(none)";
@@ -122,8 +124,7 @@ inline std::string Describe(const RecordFile& file) {
     for (int32 i = 0; i < doc->StoryCount(); ++i) {
       StoryText* story = doc->Story(i);
       out << "story " << i << " \"" << story->GetText().GetUTF8() << "\"";
-      for (const StoryRun& r : story->Runs())
-        out << " " << r.fStart << ".." << r.fEnd << ":" << SetName(db, r.fSet);
+      for (const StoryRun& r : story->Runs()) out << " " << r.fStart << ".." << r.fEnd << ":" << SetName(db, r.fSet);
       out << "\n";
     }
     const SelectionManager& sel = doc->Selection();
