@@ -3,11 +3,10 @@
 // of each script, scrolling by rows and the key-focus step.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "DialogFixture.h"
@@ -31,24 +30,36 @@ namespace {
 
 constexpr const char* kFallbackFamily = "Ked Test Fallback";
 
-// A font that has U+FFE0 and nothing else: no U+00A2, U+00A3, U+FFE1 or ideograph. Made once per
-// process and handed to fontconfig as an application font (fontconfig is the outside world here;
-// it is reached through the loader, as the host already has it loaded).
-bool InstallFallbackFont() {
-  static const bool installed = [] {
-    std::filesystem::path dir = std::filesystem::path(KED_BINARY_DIR) / "testdata";
+// A font that has U+FFE0 and nothing else: no U+00A2, U+00A3, U+FFE1 or ideograph. The font
+// manager loads its own fontconfig configuration for each session, so the font joins through a
+// configuration file that includes the system's and adds the font's folder; fontconfig is the
+// outside world here. The previous configuration comes back when the object goes.
+class FallbackFontConfig {
+ public:
+  FallbackFontConfig() {
+    std::filesystem::path dir = std::filesystem::path(KED_BINARY_DIR) / "testdata" / "fallback-font";
     std::filesystem::create_directories(dir);
-    std::filesystem::path file = dir / "KedTestFallback.ttf";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << testfont::Build(kFallbackFamily, {0xFFE0});
-    void* fc = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (!fc) fc = dlopen("libfontconfig.so.1", RTLD_NOW);
-    if (!fc) return false;
-    using AddFile = int (*)(void*, const unsigned char*);
-    auto add = reinterpret_cast<AddFile>(dlsym(fc, "FcConfigAppFontAddFile"));
-    return add && add(nullptr, reinterpret_cast<const unsigned char*>(file.c_str())) != 0;
-  }();
-  return installed;
-}
+    std::ofstream(dir / "KedTestFallback.ttf", std::ios::binary | std::ios::trunc)
+        << testfont::Build(kFallbackFamily, {0xFFE0});
+    const char* previous = std::getenv("FONTCONFIG_FILE");
+    if (previous) fPrevious = previous;
+    const std::string system = previous ? previous : "/etc/fonts/fonts.conf";
+    std::filesystem::path conf = dir / "fonts.conf";
+    std::ofstream(conf, std::ios::trunc) << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include ignore_missing=\"yes\">"
+                                         << system << "</include>\n  <dir>" << dir.string() << "</dir>\n  <cachedir>"
+                                         << (dir / "cache").string() << "</cachedir>\n</fontconfig>\n";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+  }
+  ~FallbackFontConfig() {
+    if (fPrevious)
+      setenv("FONTCONFIG_FILE", fPrevious->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+  }
+
+ private:
+  std::optional<std::string> fPrevious;
+};
 
 WidgetID TableID(int32 i) { return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i); }
 
@@ -238,7 +249,7 @@ TEST_F(GraphWindowViewTest, GlyphsStartOnTheirCellsBaseline) {
 }
 
 TEST_F(GraphWindowViewTest, CharactersWithoutAGlyphShowTheirCode) {
-  ASSERT_TRUE(InstallFallbackFont());
+  FallbackFontConfig fallbackFont;  // before the session's first font query
   session().Service<Settings>().SetString(Settings::kDefaultFontKey, kFallbackFamily);
   ASSERT_EQ(DefaultFamily(), kFallbackFamily);
   LoadSet("Codes", {U"\u4E00\u00A2\u00A3\U00020000\u3042", U"", U"", U""});
