@@ -42,13 +42,18 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+struct FontManagerMatch {
+  bool fFound = false;
+  bool fExact = false;
+  FontFace fFace;
+};
+
 struct FontManager::Caches {
-  struct MatchResult {
-    bool fFound = false;
-    bool fExact = false;
-    FontFace fFace;
-  };
-  std::map<std::string, MatchResult> fMatches;  // by family, lower case
+  std::map<std::string, FontManagerMatch> fMatches;  // by family, lower case
+  // The session's own fontconfig configuration: fontconfig's process-wide one is never freed,
+  // which leak checkers rightly report; 5 ms to load on the first query of a session.
+  FcConfig* fConfig = nullptr;
+  bool fConfigFailed = false;
   FT_Library fLibrary = nullptr;
   bool fLibraryFailed = false;
   std::map<std::pair<std::string, int32>, FT_Face> fFaces;  // nil: the face could not be opened
@@ -57,6 +62,7 @@ struct FontManager::Caches {
     for (auto& [key, face] : fFaces)
       if (face) FT_Done_Face(face);
     if (fLibrary) FT_Done_FreeType(fLibrary);
+    if (fConfig) FcConfigDestroy(fConfig);
   }
 };
 
@@ -90,40 +96,55 @@ KedString FontManager::GetDefaultFontName() const {
   return KedString(Boss::Of(this)->GetSession().Service<Settings>().GetString(Settings::kDefaultFontKey));
 }
 
-bool FontManager::Match(const std::string& family, FontFace* face, bool* exact) const {
-  const std::string key = Lower(family);
-  auto it = fCaches->fMatches.find(key);
-  if (it == fCaches->fMatches.end()) {
-    Caches::MatchResult result;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult fcResult = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &fcResult);
-    if (match) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-        result.fFound = true;
-        result.fFace.fFile = reinterpret_cast<const char*>(file);
-        int index = 0;
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.fFace.fIndex = index;
-        // A face has several family names (localised ones too); the font is the family's only when
-        // one of them is the name asked for. Substitution rules must not pass for the family.
-        FcChar8* name = nullptr;
-        for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-          if (n == 0) result.fFace.fFamily = reinterpret_cast<const char*>(name);
-          if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) {
-            result.fExact = true;
-            result.fFace.fFamily = reinterpret_cast<const char*>(name);
-            break;
-          }
-        }
+namespace {
+
+// fontconfig's best match for family with the face it names, and whether it is that family.
+FontManagerMatch MatchFamily(FcConfig* config, const std::string& family) {
+  FontManagerMatch result;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult fcResult = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &fcResult);
+  FcPatternDestroy(pattern);
+  if (!match) return result;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+    result.fFound = true;
+    result.fFace.fFile = reinterpret_cast<const char*>(file);
+    int index = 0;
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.fFace.fIndex = index;
+    // A face has several family names (localised ones too); the font is the family's only when
+    // one of them is the name asked for. Substitution rules must not pass for the family.
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+      if (n == 0) result.fFace.fFamily = reinterpret_cast<const char*>(name);
+      if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) {
+        result.fExact = true;
+        result.fFace.fFamily = reinterpret_cast<const char*>(name);
+        break;
       }
-      FcPatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
-    it = fCaches->fMatches.emplace(key, std::move(result)).first;
+  }
+  FcPatternDestroy(match);
+  return result;
+}
+
+}  // namespace
+
+bool FontManager::Match(const std::string& family, FontFace* face, bool* exact) const {
+  Caches& caches = *fCaches;
+  const std::string key = Lower(family);
+  auto it = caches.fMatches.find(key);
+  if (it == caches.fMatches.end()) {
+    if (!caches.fConfig && !caches.fConfigFailed) {
+      caches.fConfig = FcInitLoadConfigAndFonts();
+      caches.fConfigFailed = !caches.fConfig;
+      if (!caches.fConfig) KedReportAssertion("fontconfig could not be started", "host/ui/FontManager", __LINE__);
+    }
+    FontManagerMatch result = caches.fConfig ? MatchFamily(caches.fConfig, family) : FontManagerMatch();
+    it = caches.fMatches.emplace(key, std::move(result)).first;
   }
   if (!it->second.fFound) return false;
   if (face) *face = it->second.fFace;
