@@ -336,6 +336,14 @@ TEST_F(GraphWindowViewTest, ChoosesTheDisplayFontByTheSetAndTheInterfaceScript) 
     const std::string family = c.font ? FamilyOf(*c.font) : DefaultFamily();
     for (const auto& t : texts) EXPECT_EQ(t.fFamily, family);
   }
+
+  // Nothing is kept between drawings: a changed setting shows at the next one.
+  SetLocale(kKoreanLocale);
+  ASSERT_TRUE(SetManager()->LoadSet("Mine", kTrue));
+  session().Service<Settings>().SetString(Settings::DisplayFontKey(DisplayFontScript::kKorean), "Noto Sans CJK TC");
+  auto port = Draw(0);
+  ASSERT_FALSE(port->Texts().empty());
+  EXPECT_EQ(port->Texts()[0].fFamily, FamilyOf("Noto Sans CJK TC"));
   SetLocale(kEnglishLocale);
 }
 
