@@ -15,9 +15,7 @@ namespace {
 class ControllerTest : public DialogFixture {
  protected:
   IDialogController* Controller() { return Boss::Of(DialogBoss())->Get<IDialogController>(); }
-  IGridSelectionRange* Range(WidgetID table) {
-    return Boss::Of(Widget(table))->Get<IGridSelectionRange>();
-  }
+  IGridSelectionRange* Range(WidgetID table) { return Boss::Of(Widget(table))->Get<IGridSelectionRange>(); }
   IKinsokuDlgSelectData* Data(WidgetID table) { return Boss::Of(Widget(table))->Get<IKinsokuDlgSelectData>(); }
   // Adds a character to class 0 of the current (editable) set: the working copy is modified.
   void ModifyCurrentSet() {
@@ -30,9 +28,7 @@ class ControllerTest : public DialogFixture {
     return kinds;
   }
   std::string ShownName() { return SetManager()->GetCurrentSetName().GetUTF8(); }
-  std::string DefaultName() {
-    return SetManager()->GetSetNameByUID(SetManager()->GetDefaultSetUID()).GetUTF8();
-  }
+  std::string DefaultName() { return SetManager()->GetSetNameByUID(SetManager()->GetDefaultSetUID()).GetUTF8(); }
 };
 
 TEST_F(ControllerTest, ShowsTheSetOfTheSelectedTextOrElseTheDefault) {

@@ -17,8 +17,12 @@
 
 namespace {
 
-WidgetID TableID(int32 i) { return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i); }
-WidgetID ScrollBarID(int32 i) { return kKinsokuDlgScrollBar0WidgetID + WidgetID(i); }
+WidgetID TableID(int32 i) {
+  return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i);
+}
+WidgetID ScrollBarID(int32 i) {
+  return kKinsokuDlgScrollBar0WidgetID + WidgetID(i);
+}
 
 // n distinct ideographs from first on: characters that every class accepts.
 WideString Ideographs(int32 n, char32_t first = 0x4E00) {

@@ -61,9 +61,13 @@ class FallbackFontConfig {
   std::optional<std::string> fPrevious;
 };
 
-WidgetID TableID(int32 i) { return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i); }
+WidgetID TableID(int32 i) {
+  return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i);
+}
 
-PMRect Rect(PMReal left, PMReal top, PMReal right, PMReal bottom) { return PMRect{left, top, right, bottom}; }
+PMRect Rect(PMReal left, PMReal top, PMReal right, PMReal bottom) {
+  return PMRect{left, top, right, bottom};
+}
 // The highlight of cell (column, row) of the visible grid.
 PMRect CellHighlight(int32 column, int32 row) {
   return Rect(3 + 20 * column, 3 + 20 * row, 22 + 20 * column, 22 + 20 * row);
@@ -71,11 +75,13 @@ PMRect CellHighlight(int32 column, int32 row) {
 std::string Describe(const std::vector<PMRect>& rects) {
   std::string out;
   for (const PMRect& r : rects)
-    out += "(" + std::to_string(int(r.left)) + "," + std::to_string(int(r.top)) + ")-(" +
-           std::to_string(int(r.right)) + "," + std::to_string(int(r.bottom)) + ") ";
+    out += "(" + std::to_string(int(r.left)) + "," + std::to_string(int(r.top)) + ")-(" + std::to_string(int(r.right)) +
+           "," + std::to_string(int(r.bottom)) + ") ";
   return out;
 }
-std::u16string U16(std::u32string_view s) { return EncodeUTF16(s); }
+std::u16string U16(std::u32string_view s) {
+  return EncodeUTF16(s);
+}
 
 class GraphWindowViewTest : public DialogFixture {
  protected:
@@ -167,8 +173,8 @@ TEST_F(GraphWindowViewTest, DrawsTheGridOfItsFrame) {
       head.push_back(K::kMoveTo);
       head.push_back(K::kLineTo);
     }
-    for (K k : {K::kSetLineWidth, K::kStroke, K::kSetRGBColor, K::kRectPath, K::kSetLineWidth, K::kStroke,
-                K::kGRestore, K::kTranslate, K::kExchangeDrawOption, K::kSetRGBColor})
+    for (K k : {K::kSetLineWidth, K::kStroke, K::kSetRGBColor, K::kRectPath, K::kSetLineWidth, K::kStroke, K::kGRestore,
+                K::kTranslate, K::kExchangeDrawOption, K::kSetRGBColor})
       head.push_back(k);
     auto kinds = port->Kinds();
     ASSERT_GE(kinds.size(), head.size()) << port->Describe();
@@ -268,11 +274,15 @@ TEST_F(GraphWindowViewTest, CharactersWithoutAGlyphShowTheirCode) {
     PMReal size;
   };
   const Expected expected[] = {
-      {{5, 10}, U"4E", 8},   {{5, 18}, U"00", 8},      // U+4E00: two lines of two digits
-      {{24, 18}, U"\uFFE0", 16},                       // U+00A2 shown as its full-width form
-      {{45, 10}, U"00", 8},  {{45, 18}, U"A3", 8},     // U+00A3: no U+FFE1 either
-      {{65, 10}, above.substr(0, 3), 8}, {{65, 18}, above.substr(3), 8},  // the host's code text
-      {{85, 10}, U"30", 8},  {{85, 18}, U"42", 8},
+      {{5, 10}, U"4E", 8},
+      {{5, 18}, U"00", 8},        // U+4E00: two lines of two digits
+      {{24, 18}, U"\uFFE0", 16},  // U+00A2 shown as its full-width form
+      {{45, 10}, U"00", 8},
+      {{45, 18}, U"A3", 8},  // U+00A3: no U+FFE1 either
+      {{65, 10}, above.substr(0, 3), 8},
+      {{65, 18}, above.substr(3), 8},  // the host's code text
+      {{85, 10}, U"30", 8},
+      {{85, 18}, U"42", 8},
   };
   auto port = Draw(0);
   auto texts = port->Texts();
@@ -408,7 +418,9 @@ class LoneGraphWindowViewTest : public HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
-    session().Classes().Add(BossClass{kLoneTableBoss, 0, "kLoneTableBoss",
+    session().Classes().Add(BossClass{kLoneTableBoss,
+                                      0,
+                                      "kLoneTableBoss",
                                       {{IID_ICONTROLVIEW, kGraphWindowViewImpl},
                                        {IID_IKINSOKUDLGSELECTDATA, kKinsokuDlgSelectDataImpl},
                                        {IID_IGRIDSELECTIONRANGE, kGridSelectionRangeImpl}}});

@@ -191,8 +191,9 @@ TEST_F(MenuComponentTest, ADialogThatCannotBeBuiltIsReportedAndNothingOpens) {
   ASSERT_NE(it, records.end());
   EXPECT_EQ(it->fFile, "source/components/cjk/ui/kinsokudlg/KinsokuDlgMenuComponent");
   EXPECT_EQ(it->fLine, 121);
-  EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                          [](const AssertionRecord& r) { return r.fMessage == "Create Kinsoku dialog - can't create Dialog"; }),
+  EXPECT_EQ(std::count_if(
+                records.begin(), records.end(),
+                [](const AssertionRecord& r) { return r.fMessage == "Create Kinsoku dialog - can't create Dialog"; }),
             1);
 }
 

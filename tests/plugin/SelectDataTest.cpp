@@ -19,9 +19,11 @@ class SelectDataTest : public HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
-    session().Classes().Add(BossClass{kBareTableBoss, 0, "kBareTableBoss",
-                                      {{IID_IKINSOKUDLGSELECTDATA, kKinsokuDlgSelectDataImpl},
-                                       {IID_ISUBJECT, kSubjectImpl}}});
+    session().Classes().Add(
+        BossClass{kBareTableBoss,
+                  0,
+                  "kBareTableBoss",
+                  {{IID_IKINSOKUDLGSELECTDATA, kKinsokuDlgSelectDataImpl}, {IID_ISUBJECT, kSubjectImpl}}});
     fTable = Boss::Create(session(), kBareTableBoss);
     ASSERT_NE(fTable, nullptr);
     fData = fTable->Get<IKinsokuDlgSelectData>();

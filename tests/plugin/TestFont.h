@@ -31,9 +31,12 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
   std::string glyf, loca;
   std::string square;
   Put16(square, 1);  // one contour
-  Put16(square, 100); Put16(square, 0); Put16(square, 900); Put16(square, 800);
-  Put16(square, 3);  // last point of the contour
-  Put16(square, 0);  // no instructions
+  Put16(square, 100);
+  Put16(square, 0);
+  Put16(square, 900);
+  Put16(square, 800);
+  Put16(square, 3);                                          // last point of the contour
+  Put16(square, 0);                                          // no instructions
   for (int i = 0; i < 4; ++i) square.push_back(char(0x01));  // on curve, 16-bit deltas
   for (int16_t dx : {100, 800, 0, -800}) Put16(square, uint16_t(dx));
   for (int16_t dy : {0, 0, 800, 0}) Put16(square, uint16_t(dy));
@@ -45,21 +48,46 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
   }
 
   std::string head;
-  Put32(head, 0x00010000); Put32(head, 0x00010000); Put32(head, 0); Put32(head, 0x5F0F3CF5);
-  Put16(head, 0x000B); Put16(head, 1000);
+  Put32(head, 0x00010000);
+  Put32(head, 0x00010000);
+  Put32(head, 0);
+  Put32(head, 0x5F0F3CF5);
+  Put16(head, 0x000B);
+  Put16(head, 1000);
   for (int i = 0; i < 4; ++i) Put32(head, 0);  // created, modified
-  Put16(head, 100); Put16(head, 0); Put16(head, 900); Put16(head, 800);
-  Put16(head, 0); Put16(head, 8); Put16(head, 2); Put16(head, 0); Put16(head, 0);
+  Put16(head, 100);
+  Put16(head, 0);
+  Put16(head, 900);
+  Put16(head, 800);
+  Put16(head, 0);
+  Put16(head, 8);
+  Put16(head, 2);
+  Put16(head, 0);
+  Put16(head, 0);
 
   std::string hhea;
-  Put32(hhea, 0x00010000); Put16(hhea, 800); Put16(hhea, uint16_t(int16_t(-200))); Put16(hhea, 0);
-  Put16(hhea, 1000); Put16(hhea, 100); Put16(hhea, 100); Put16(hhea, 900);
-  Put16(hhea, 1); Put16(hhea, 0); Put16(hhea, 0);
+  Put32(hhea, 0x00010000);
+  Put16(hhea, 800);
+  Put16(hhea, uint16_t(int16_t(-200)));
+  Put16(hhea, 0);
+  Put16(hhea, 1000);
+  Put16(hhea, 100);
+  Put16(hhea, 100);
+  Put16(hhea, 900);
+  Put16(hhea, 1);
+  Put16(hhea, 0);
+  Put16(hhea, 0);
   for (int i = 0; i < 4; ++i) Put16(hhea, 0);
-  Put16(hhea, 0); Put16(hhea, glyphs);
+  Put16(hhea, 0);
+  Put16(hhea, glyphs);
 
   std::string maxp;
-  Put32(maxp, 0x00010000); Put16(maxp, glyphs); Put16(maxp, 4); Put16(maxp, 1); Put16(maxp, 0); Put16(maxp, 0);
+  Put32(maxp, 0x00010000);
+  Put16(maxp, glyphs);
+  Put16(maxp, 4);
+  Put16(maxp, 1);
+  Put16(maxp, 0);
+  Put16(maxp, 0);
   Put16(maxp, 2);
   for (int i = 0; i < 8; ++i) Put16(maxp, 0);
 
@@ -77,8 +105,13 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
     searchRange *= 2;
     ++entrySelector;
   }
-  Put16(sub, 4); Put16(sub, 16 + 8 * segs); Put16(sub, 0);
-  Put16(sub, segs * 2); Put16(sub, searchRange); Put16(sub, entrySelector); Put16(sub, segs * 2 - searchRange);
+  Put16(sub, 4);
+  Put16(sub, 16 + 8 * segs);
+  Put16(sub, 0);
+  Put16(sub, segs * 2);
+  Put16(sub, searchRange);
+  Put16(sub, entrySelector);
+  Put16(sub, segs * 2 - searchRange);
   for (uint16_t c : chars) Put16(sub, c);
   Put16(sub, 0xFFFF);
   Put16(sub, 0);
@@ -88,7 +121,11 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
   Put16(sub, 1);
   for (uint32_t i = 0; i < segs; ++i) Put16(sub, 0);
   std::string cmap;
-  Put16(cmap, 0); Put16(cmap, 1); Put16(cmap, 3); Put16(cmap, 1); Put32(cmap, 12);
+  Put16(cmap, 0);
+  Put16(cmap, 1);
+  Put16(cmap, 3);
+  Put16(cmap, 1);
+  Put32(cmap, 12);
   cmap += sub;
 
   // name: family, style, full name and PostScript name, in UTF-16BE for Windows Unicode.
@@ -106,10 +143,16 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
   std::vector<std::pair<uint16_t, std::string>> names{
       {1, utf16(family)}, {2, utf16("Regular")}, {4, utf16(family)}, {6, utf16(ps)}};
   std::string name, storage;
-  Put16(name, 0); Put16(name, uint32_t(names.size())); Put16(name, uint32_t(6 + 12 * names.size()));
+  Put16(name, 0);
+  Put16(name, uint32_t(names.size()));
+  Put16(name, uint32_t(6 + 12 * names.size()));
   for (auto& [id, text] : names) {
-    Put16(name, 3); Put16(name, 1); Put16(name, 0x0409); Put16(name, id);
-    Put16(name, uint32_t(text.size())); Put16(name, uint32_t(storage.size()));
+    Put16(name, 3);
+    Put16(name, 1);
+    Put16(name, 0x0409);
+    Put16(name, id);
+    Put16(name, uint32_t(text.size()));
+    Put16(name, uint32_t(storage.size()));
     storage += text;
   }
   name += storage;
@@ -128,7 +171,11 @@ inline std::string Build(const std::string& family, const std::vector<uint16_t>&
     range *= 2;
     ++selector;
   }
-  Put32(font, 0x00010000); Put16(font, n); Put16(font, range * 16); Put16(font, selector); Put16(font, n * 16 - range * 16);
+  Put32(font, 0x00010000);
+  Put16(font, n);
+  Put16(font, range * 16);
+  Put16(font, selector);
+  Put16(font, n * 16 - range * 16);
   uint32_t offset = 12 + 16 * n;
   std::string body;
   for (auto& t : tables) {

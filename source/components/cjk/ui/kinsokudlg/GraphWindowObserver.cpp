@@ -14,8 +14,7 @@ constexpr int32 kCellSize = 20;
 constexpr int32 kScrollUnitsPerRow = 10;
 }  // namespace
 
-void GraphWindowObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
-                                 void* /*changedBy*/) {
+void GraphWindowObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/, void* /*changedBy*/) {
   switch (theChange) {
     case kKinsokuDlgSetLoadedMessage:
     case kKinsokuDlgSetCreatedMessage:
@@ -170,7 +169,8 @@ void GraphWindowObserver::SyncScroll() {
       range->GetRange(&start, &end, &flag);
       int32 active = flag == 0 && end > 0 ? end - 1 : start;
       // The active cell on the first visible cell snaps the value to its row as well.
-      if (active <= top || active >= top + page) scrollData->SetValue((active / columns) * kScrollUnitsPerRow, kTrue, kTrue);
+      if (active <= top || active >= top + page)
+        scrollData->SetValue((active / columns) * kScrollUnitsPerRow, kTrue, kTrue);
     }
   }
 

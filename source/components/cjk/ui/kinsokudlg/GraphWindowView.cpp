@@ -30,9 +30,13 @@ IKedUnknown* QueryHostService(PMIID iid) {
   return service ? service : session->QueryInterface(iid);
 }
 
-void SetColor(IGraphicsPort* port, const RGBColor& c) { port->setrgbcolor(c.red, c.green, c.blue); }
+void SetColor(IGraphicsPort* port, const RGBColor& c) {
+  port->setrgbcolor(c.red, c.green, c.blue);
+}
 
-void AddRect(IGraphicsPort* port, const PMRect& r) { port->rectpath(r.left, r.top, r.Width(), r.Height()); }
+void AddRect(IGraphicsPort* port, const PMRect& r) {
+  port->rectpath(r.left, r.top, r.Width(), r.Height());
+}
 
 // The display font by the set shown and the user-interface script; the first matching row wins.
 KedString ChooseFontFamily(IKinsokuDlgSetManager* setManager, IFontMgr* fontMgr) {

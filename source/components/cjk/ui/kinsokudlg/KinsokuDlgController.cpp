@@ -75,7 +75,9 @@ WidgetID KinsokuDlgController::ValidateDialogFields(IActiveContext* /*context*/)
   return 0;
 }
 
-void KinsokuDlgController::CancelDialog() { fCancelled = kTrue; }
+void KinsokuDlgController::CancelDialog() {
+  fCancelled = kTrue;
+}
 
 void KinsokuDlgController::CloseDialogFields(IActiveContext* /*context*/) {
   InterfacePtr<IPanelControlData> panel(QueryIfNilElseAddRef(nullptr));
