@@ -217,7 +217,11 @@ std::unique_ptr<Workspace> DocumentStore::OpenDefaults(Session& session, const s
   StoreResult local;
   StoreResult& r = result ? *result : local;
   StoreImage image;
-  r = StoreFile::Read(path, StoreKind::kDefaults, &image);
+  // Read-only defaults (set up by someone else) still give the session its sets; saving them
+  // later fails with its own message.
+  StoreReadOptions options;
+  options.fRequireWritable = false;
+  r = StoreFile::Read(path, StoreKind::kDefaults, &image, options);
   if (!r) return nullptr;
   auto workspace = std::make_unique<Workspace>(session);
   std::vector<std::string> problems = Fill(*workspace, image);

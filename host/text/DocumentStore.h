@@ -39,7 +39,7 @@ class DocumentStore {
   // ---- The defaults ----
   // Writes the workspace's sets and the settings to path.
   static StoreResult SaveDefaults(Workspace& workspace, const Settings::Map& settings, const std::string& path);
-  // Reads path into a new workspace and *settings; nil on failure.
+  // Reads path into a new workspace and *settings; nil on failure. A read-only file is read.
   static std::unique_ptr<Workspace> OpenDefaults(Session& session, const std::string& path, Settings::Map* settings,
                                                  StoreResult* result);
 

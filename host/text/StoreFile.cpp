@@ -211,7 +211,9 @@ std::string BaseOf(const std::string& path) {
 }
 
 // New files are written as ".<name>.save-<pid>-<n>" beside the target. A saver that was killed
-// leaves its file behind; the next save removes those whose process is gone.
+// leaves its file behind; the next save removes those whose process is gone. (A saver in another
+// PID namespace that shares the folder could lose its new file so; its save then fails, and the
+// old file stays.)
 std::string TempPrefix(const std::string& base) {
   return "." + base + ".save-";
 }

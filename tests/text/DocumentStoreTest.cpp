@@ -318,6 +318,19 @@ TEST_F(DocumentStoreTest, ProblemsAreCountedBeyondTheFirstTwenty) {
   EXPECT_EQ(r.fProblems.back(), "… and 10 more");
 }
 
+TEST_F(DocumentStoreTest, ARunNamingASetThatLeftTheListIsStoredAsNoSet) {
+  auto doc = RichDocument();
+  UID second = doc->GetTableList()->GetTableUIDByName(KedString("Second"));
+  doc->GetTableList()->RemoveTable(second);  // the record stays, but the document no longer has it
+  ASSERT_EQ(doc->Story(3)->GetSetAt(12), second);
+  const std::string path = fFolder / "left.kdoc";
+  ASSERT_TRUE(DocumentStore::Save(*doc, path).fOK);
+  auto back = Reopen(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Story(3)->GetSetAt(12), kInvalidUID);
+  EXPECT_EQ(back->GetTableList()->GetTableUIDByName(KedString("Second")), kInvalidUID);
+}
+
 // The host's built-in sets are authoritative: a file cannot change one or make it editable.
 TEST_F(DocumentStoreTest, BuiltInSetsComeFromTheHostNotTheFile) {
   const std::string path = SavedRichDocument();

@@ -203,6 +203,19 @@ TEST_F(StoredDefaultsTest, AnUnreadableDefaultsFileIsReportedAndLeftAlone) {
   }
 }
 
+TEST_F(StoredDefaultsTest, ReadOnlyDefaultsAreReadButCannotBeSaved) {
+  ASSERT_TRUE(Stored().Load().fOK);
+  AddUserSet(Docs().Defaults(), U"Shared", {U"。", U"", U"", U""});
+  ASSERT_TRUE(Stored().Save().fOK);
+  ::chmod(Path().c_str(), 0444);
+  ASSERT_TRUE(Restart().fOK);
+  EXPECT_NE(Docs().Defaults().GetTableList()->GetTableUIDByName(KedString("Shared")), kInvalidUID);
+  Values().SetString("kept", "value");
+  StoreResult r = Stored().SaveIfChanged();
+  EXPECT_FALSE(r.fOK);
+  EXPECT_EQ(r.fMessage, "Cannot save \"" + Path() + "\": the file is read-only.");
+}
+
 TEST_F(StoredDefaultsTest, ValuesAFileCouldNotHoldAreLeftOut) {
   ASSERT_TRUE(Stored().Load().fOK);
   Values().SetString("has space", "dropped");
