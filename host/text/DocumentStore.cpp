@@ -111,7 +111,10 @@ StoreImage DocumentStore::ImageOf(const Document& doc) {
     image.fStories.push_back(std::move(s));
   }
   const SelectionManager& sel = doc.Selection();
-  if (sel.GetStory()) {
+  bool listed = false;
+  for (const StoredStory& s : image.fStories) listed = listed || s.fUID == sel.GetStoryUID();
+  // A selection in a story that is no longer the document's is no selection.
+  if (listed && sel.GetStory()) {
     int32 start = 0, end = 0;
     sel.GetRange(&start, &end);
     image.fSelection = {sel.GetStoryUID(), start, end};
