@@ -23,7 +23,9 @@ void Document::InitNew() {
   SetModified(false);
 }
 
-StoryList* Document::GetStoryList() const { return StoryList::Of(GetRoot()); }
+StoryList* Document::GetStoryList() const {
+  return StoryList::Of(GetRoot());
+}
 
 int32 Document::StoryCount() const {
   StoryList* list = GetStoryList();
@@ -54,11 +56,17 @@ UID Document::AddStory(const WideString& text, UID set) {
   return uid;
 }
 
-SelectionManager& Document::Selection() const { return *SelectionManager::Of(fSelection); }
+SelectionManager& Document::Selection() const {
+  return *SelectionManager::Of(fSelection);
+}
 
-void Document::Select(int32 storyIndex, int32 start, int32 end) { Selection().Select(StoryUID(storyIndex), start, end); }
+void Document::Select(int32 storyIndex, int32 start, int32 end) {
+  Selection().Select(StoryUID(storyIndex), start, end);
+}
 
-void Document::SelectNothing() { Selection().Clear(); }
+void Document::SelectNothing() {
+  Selection().Clear();
+}
 
 std::string Document::GetTitle() const {
   if (!fTitle.empty()) return fTitle;

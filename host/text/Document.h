@@ -28,7 +28,7 @@ class Document : public RecordFile {
 
   StoryList* GetStoryList() const;
   int32 StoryCount() const;
-  UID StoryUID(int32 index) const;  // 0 out of range
+  UID StoryUID(int32 index) const;      // 0 out of range
   StoryText* Story(int32 index) const;  // nil out of range
   // Appends a story with text as one run naming set; an undoable write. Answers its UID.
   UID AddStory(const WideString& text, UID set = kInvalidUID);

@@ -7,10 +7,14 @@
 
 namespace {
 constexpr const char* kSource = "host/text/KinsokuTable";
-bool ValidList(int32 list) { return list >= 0 && list < IKinsokuTable::kListCount; }
+bool ValidList(int32 list) {
+  return list >= 0 && list < IKinsokuTable::kListCount;
+}
 }  // namespace
 
-int32 KinsokuTable::GetCharCount(int32 list) const { return ValidList(list) ? int32(fLists[size_t(list)].size()) : 0; }
+int32 KinsokuTable::GetCharCount(int32 list) const {
+  return ValidList(list) ? int32(fLists[size_t(list)].size()) : 0;
+}
 
 UTF32TextChar KinsokuTable::GetNthChar(int32 list, int32 index) const {
   if (!ValidList(list) || index < 0 || index >= GetCharCount(list)) return 0;
@@ -76,7 +80,9 @@ void KinsokuTableName::SetName(const KedString& name) {
   fName = name.Chars();
 }
 
-void KinsokuTableName::WriteState(RecordWriter& out) const { out.Chars(fName); }
+void KinsokuTableName::WriteState(RecordWriter& out) const {
+  out.Chars(fName);
+}
 
 bool KinsokuTableName::ReadState(RecordReader& in) {
   std::u32string name = in.Chars();

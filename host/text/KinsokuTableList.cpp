@@ -9,7 +9,9 @@
 #include "text/Database.h"
 
 namespace {
-bool Has(const std::vector<UID>& v, UID uid) { return std::find(v.begin(), v.end(), uid) != v.end(); }
+bool Has(const std::vector<UID>& v, UID uid) {
+  return std::find(v.begin(), v.end(), uid) != v.end();
+}
 
 void WriteUIDs(RecordWriter& out, const std::vector<UID>& v) {
   out.U32(uint32(v.size()));
@@ -28,7 +30,9 @@ KinsokuTableList* KinsokuTableList::Of(const Boss* owner) {
   return owner ? dynamic_cast<KinsokuTableList*>(owner->Peek(IID_IKINSOKUTABLELIST)) : nullptr;
 }
 
-int32 KinsokuTableList::GetTableCount() const { return int32(fUser.size() + fBuiltIn.size()); }
+int32 KinsokuTableList::GetTableCount() const {
+  return int32(fUser.size() + fBuiltIn.size());
+}
 
 UID KinsokuTableList::GetNthTableUID(int32 index) const {
   if (index < 0 || index >= GetTableCount()) return kInvalidUID;
@@ -85,8 +89,12 @@ void KinsokuTableList::SetDefaultTableUID(UID table) {
   fDefault = table;
 }
 
-bool KinsokuTableList::IsUserTable(UID table) const { return table != 0 && Has(fUser, table); }
-bool KinsokuTableList::IsBuiltInTable(UID table) const { return table != 0 && Has(fBuiltIn, table); }
+bool KinsokuTableList::IsUserTable(UID table) const {
+  return table != 0 && Has(fUser, table);
+}
+bool KinsokuTableList::IsBuiltInTable(UID table) const {
+  return table != 0 && Has(fBuiltIn, table);
+}
 
 void KinsokuTableList::WriteState(RecordWriter& out) const {
   WriteUIDs(out, fUser);

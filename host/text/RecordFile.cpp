@@ -10,9 +10,13 @@ RecordFile::RecordFile(Session& session) : fSession(session), fDataBase(std::mak
 
 RecordFile::~RecordFile() = default;
 
-Boss* RecordFile::GetRoot() const { return fDataBase->Peek(fDataBase->GetRootUID()); }
+Boss* RecordFile::GetRoot() const {
+  return fDataBase->Peek(fDataBase->GetRootUID());
+}
 
-KinsokuTableList* RecordFile::GetTableList() const { return KinsokuTableList::Of(GetRoot()); }
+KinsokuTableList* RecordFile::GetTableList() const {
+  return KinsokuTableList::Of(GetRoot());
+}
 
 void RecordFile::MakeRoot(ClassID rootClass) {
   fDataBase->BeginSequence();

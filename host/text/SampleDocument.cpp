@@ -7,9 +7,12 @@
 
 namespace {
 
-constexpr char32_t kSmallKana[] = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｯｬｭｮ";
+constexpr char32_t kSmallKana[] =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｯｬｭｮ";
 
-UID BuiltIn(const KinsokuTableList& list, const char* key) { return list.GetTableUIDByName(KedString(key)); }
+UID BuiltIn(const KinsokuTableList& list, const char* key) {
+  return list.GetTableUIDByName(KedString(key));
+}
 
 }  // namespace
 
@@ -25,7 +28,8 @@ void FillSampleDocument(Document& document) {
   const UID traditional = BuiltIn(*list, "kTradChineseKinsokuName");
 
   KinsokuLists newspaper = KinsokuTableLists(db, hard);
-  std::erase_if(newspaper[0], [](char32_t c) { return std::u32string_view(kSmallKana).find(c) != std::u32string_view::npos; });
+  std::erase_if(newspaper[0],
+                [](char32_t c) { return std::u32string_view(kSmallKana).find(c) != std::u32string_view::npos; });
   UID newspaperSet = NewKinsokuTableRecord(db, U"Newspaper", newspaper, false);
   list->AddUserTable(newspaperSet);
 

@@ -2,8 +2,8 @@
 // its characters, or a caret (start == end), or nothing. Host-private (IID_ISELECTIONMANAGER).
 #pragma once
 
-#include "KedHostIDs.h"
 #include "IKedUnknown.h"
+#include "KedHostIDs.h"
 
 class Boss;
 class Database;
@@ -20,7 +20,10 @@ class SelectionManager : public CKedPart<IKedUnknown> {
 
   // Characters start..end of story (reversed ends are swapped); end == start: a caret.
   void Select(UID story, int32 start, int32 end);
-  void Clear() { fStory = kInvalidUID; fStart = fEnd = 0; }
+  void Clear() {
+    fStory = kInvalidUID;
+    fStart = fEnd = 0;
+  }
 
   UID GetStoryUID() const { return fStory; }
   // The selected story; nil without a selection or when the story no longer exists.

@@ -47,7 +47,9 @@ RecordFile& DocumentFixture::Owner() {
   return documents.Defaults();
 }
 
-IKinsokuTableList* DocumentFixture::List() { return Owner().GetTableList(); }
+IKinsokuTableList* DocumentFixture::List() {
+  return Owner().GetTableList();
+}
 
 UID DocumentFixture::TableUID(const std::string& name) {
   IKinsokuTableList* list = List();
@@ -68,7 +70,8 @@ UID DocumentFixture::AddUserSet(const std::string& name, const std::array<std::u
   nameData->SetName(KedString(name));
   if (CmdUtils::ProcessCommand(cmd) != kSuccess) return kInvalidUID;
   UID uid = TableUID(name);
-  InterfacePtr<IKinsokuTable> table(static_cast<IKinsokuTable*>(list->GetDataBase()->Instantiate(uid, IID_IKINSOKUTABLE)));
+  InterfacePtr<IKinsokuTable> table(
+      static_cast<IKinsokuTable*>(list->GetDataBase()->Instantiate(uid, IID_IKINSOKUTABLE)));
   if (!table) return kInvalidUID;
   table->PreDirty();
   for (int32 i = 0; i < IKinsokuTable::kListCount; ++i) table->SetChars(i, WideString(classes[size_t(i)]));
@@ -78,7 +81,8 @@ UID DocumentFixture::AddUserSet(const std::string& name, const std::array<std::u
 std::u32string DocumentFixture::TableChars(UID table, int32 list) {
   IKinsokuTableList* tables = List();
   if (!tables) return {};
-  InterfacePtr<IKinsokuTable> t(static_cast<IKinsokuTable*>(tables->GetDataBase()->Instantiate(table, IID_IKINSOKUTABLE)));
+  InterfacePtr<IKinsokuTable> t(
+      static_cast<IKinsokuTable*>(tables->GetDataBase()->Instantiate(table, IID_IKINSOKUTABLE)));
   std::u32string out;
   if (!t) return out;
   for (int32 i = 0; i < t->GetCharCount(list); ++i) out.push_back(t->GetNthChar(list, i));
@@ -88,13 +92,18 @@ std::u32string DocumentFixture::TableChars(UID table, int32 list) {
 void DocumentFixture::RenameTable(UID table, const std::string& newName) {
   IKinsokuTableList* tables = List();
   if (!tables) return;
-  InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(tables->GetDataBase()->Instantiate(table, IID_ISETNAMEDATA)));
+  InterfacePtr<ISetNameData> name(
+      static_cast<ISetNameData*>(tables->GetDataBase()->Instantiate(table, IID_ISETNAMEDATA)));
   if (name) name->SetName(KedString(newName));
 }
 
-void DocumentFixture::SelectText(int32 story, int32 start, int32 end) { Doc().Select(story, start, end); }
+void DocumentFixture::SelectText(int32 story, int32 start, int32 end) {
+  Doc().Select(story, start, end);
+}
 
-void DocumentFixture::SelectNothing() { Doc().SelectNothing(); }
+void DocumentFixture::SelectNothing() {
+  Doc().SelectNothing();
+}
 
 UID DocumentFixture::SetAt(int32 story, int32 index) {
   StoryText* text = Doc().Story(story);
@@ -105,11 +114,17 @@ void DocumentFixture::SetRunSet(int32 story, int32 start, int32 end, UID table) 
   if (StoryText* text = Doc().Story(story)) text->SetSet(start, end, table);
 }
 
-int32 DocumentFixture::UndoDepth() { return Owner().UndoDepth(); }
+int32 DocumentFixture::UndoDepth() {
+  return Owner().UndoDepth();
+}
 
-void DocumentFixture::Undo() { Owner().Undo(); }
+void DocumentFixture::Undo() {
+  Owner().Undo();
+}
 
-void DocumentFixture::Redo() { Owner().Redo(); }
+void DocumentFixture::Redo() {
+  Owner().Redo();
+}
 
 void DocumentFixture::CloseDocument() {
   Documents& documents = session().Service<Documents>();

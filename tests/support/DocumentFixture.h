@@ -29,7 +29,7 @@ class DocumentFixture : public HostFixture {
   void TearDown() override;
 
   Document& Doc();
-  IKinsokuTableList* List();  // the front document's list; not counted
+  IKinsokuTableList* List();              // the front document's list; not counted
   UID TableUID(const std::string& name);  // 0 when none
   UID AddUserSet(const std::string& name, const std::array<std::u32string, 4>& classes);
   std::u32string TableChars(UID table, int32 list);

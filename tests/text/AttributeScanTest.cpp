@@ -22,7 +22,8 @@ class NamesSet : public AttributeChecker {
 class AttributeScanTest : public TextModelTest {
  protected:
   int32 Scan(AttributeChecker& checker, int32 limit = 0) {
-    InterfacePtr<IAttributeScan> scan(static_cast<IAttributeScan*>(DB().Instantiate(DB().GetRootUID(), IID_IATTRIBUTESCAN)));
+    InterfacePtr<IAttributeScan> scan(
+        static_cast<IAttributeScan*>(DB().Instantiate(DB().GetRootUID(), IID_IATTRIBUTESCAN)));
     return scan ? scan->ScanAttributes(&checker, limit) : -1;
   }
   int32 Requests(int32 story) { return Doc().Story(story)->RecomposeRequests(); }
@@ -75,7 +76,8 @@ TEST_F(AttributeScanTest, TheDefaultsHaveNoTextToScan) {
   NamesSet checker(TableUID("kHardKinsokuName"), 1);
   EXPECT_EQ(Scan(checker), 0);
   EXPECT_TRUE(checker.fSeen.empty());
-  InterfacePtr<IAttributeScan> scan(static_cast<IAttributeScan*>(DB().Instantiate(DB().GetRootUID(), IID_IATTRIBUTESCAN)));
+  InterfacePtr<IAttributeScan> scan(
+      static_cast<IAttributeScan*>(DB().Instantiate(DB().GetRootUID(), IID_IATTRIBUTESCAN)));
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->ScanAttributes(nullptr, 0), 0);
 }

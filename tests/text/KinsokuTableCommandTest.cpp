@@ -34,8 +34,7 @@ TEST_F(KinsokuTableCommandTest, CreateCopiesTheBaseTableAsAnEditableUserTable) {
     InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(DB().Instantiate(made, IID_ISETNAMEDATA)));
     EXPECT_FALSE(name->GetName().IsTranslatable()) << c.name;
   }
-  EXPECT_EQ(FirstNames(5),
-            (std::vector<std::string>{"Mine", "Second", "From hard", "From mine", "Empty"}));
+  EXPECT_EQ(FirstNames(5), (std::vector<std::string>{"Mine", "Second", "From hard", "From mine", "Empty"}));
   EXPECT_EQ(UndoDepth(), 3) << "each command is an undo step";
 }
 
@@ -85,8 +84,7 @@ TEST_F(KinsokuTableCommandTest, UndoAndRedoTakeCreateAndDeleteBackAndForth) {
   ASSERT_EQ(DeleteTable(TableUID("Mine")), kSuccess);
   EXPECT_EQ(Names()[0], "Second");
   Undo();  // the deletion
-  EXPECT_EQ(FirstNames(3),
-            (std::vector<std::string>{"Mine", "Second", "Copy"}));
+  EXPECT_EQ(FirstNames(3), (std::vector<std::string>{"Mine", "Second", "Copy"}));
   Undo();  // the creation
   EXPECT_EQ(TableUID("Copy"), UID(0));
   EXPECT_FALSE(DB().IsValidUID(copy));

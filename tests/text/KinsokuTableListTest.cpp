@@ -64,12 +64,10 @@ TEST_F(KinsokuTableListTest, LookupByName) {
     const char* expected;  // the stored name of the table found; "" for none
   };
   const Case cases[] = {
-      {"Mine", "Mine"},
-      {"Second", "Second"},
-      {"mine", ""},     // letter case counts
-      {"Mine ", ""},    // nothing is trimmed
-      {"", ""},
-      {"kSoftKinsokuName", "kSoftKinsokuName"},  // a built-in table by its own name
+      {"Mine", "Mine"}, {"Second", "Second"},
+      {"mine", ""},                                                // letter case counts
+      {"Mine ", ""},                                               // nothing is trimmed
+      {"", ""},         {"kSoftKinsokuName", "kSoftKinsokuName"},  // a built-in table by its own name
       {"Nothing", ""},
   };
   for (const Case& c : cases) {
