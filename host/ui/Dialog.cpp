@@ -145,15 +145,20 @@ void DialogImpl::Cancel() {
   if (fState != kOpen) return;
   Boss* self = Self();
   KeepAlive alive(self);
+  fState = kClosing;  // closing has begun: nothing pressed inside CancelDialog counts
   if (auto* controller = self->Get<IDialogController>()) controller->CancelDialog();
-  Close();
+  FinishClosing();
 }
 
 void DialogImpl::Close() {
   if (fState == kClosing || fState == kClosed) return;
+  fState = kClosing;
+  FinishClosing();
+}
+
+void DialogImpl::FinishClosing() {
   Boss* self = Self();
   KeepAlive alive(self);
-  fState = kClosing;
   Session& session = self->GetSession();
   auto& dialogs = session.Service<Dialogs>();
   for (Boss* child : dialogs.ChildrenOf(self))

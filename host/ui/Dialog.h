@@ -40,6 +40,7 @@ class DialogImpl : public CKedPart<IDialog> {
 
  private:
   void Close();
+  void FinishClosing();  // from kClosing on: the rest of closing, once
   void AttachObservers();
   void DetachObservers();
   Boss* Self() const;
