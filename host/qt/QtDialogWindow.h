@@ -1,0 +1,93 @@
+// A host dialog as a native Qt dialog: one Qt widget per host widget, placed at the widget's frame
+// (one view unit per pixel) and kept in step with the host's widget model. Drop-down lists are
+// QComboBoxes, buttons QPushButtons, edit boxes QtEditBoxWidgets, scroll bars QScrollBars, static
+// texts QLabels, group panels QGroupBoxes and hosted widgets QtHostedWidgets.
+//
+// Every gesture goes to the host (a choice selects the drop-down's entry, a click presses the
+// button, the scroll bar tracks or sets its value, keys and mouse events go through the event
+// dispatcher); then the dialog manager brings every window in step with the model: texts,
+// selections, items, scroll values and bounds, enabled and visible states, the key focus, and the
+// hosted widgets that the host asked to redraw. Closing the window (its close button, Escape) is
+// Cancel. The window is window-modal over its parent and does not block: it opens and returns,
+// as IDialog::Open does. When the host closes the dialog the window lets go of every host widget,
+// hides and is deleted.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "ui/EventDispatcher.h"
+
+class Boss;
+class QKeyEvent;
+class QtDialogManager;
+
+class QtDialogWindow : public QDialog {
+  Q_OBJECT
+ public:
+  enum class Kind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDown, kScrollBar, kOther };
+
+  // dialog: an open host dialog; the window holds a reference to it and to each of its widgets
+  // until the host closes it.
+  QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent);
+  ~QtDialogWindow() override;
+
+  // The host dialog; nil once the host closed it.
+  Boss* HostDialog() const { return fDialog; }
+  QtDialogManager& Manager() const { return fManager; }
+  // The Qt widget that mirrors a host widget (by boss, by name from the resource, by widget ID);
+  // nil when none.
+  QWidget* WidgetFor(const Boss* widget) const;
+  QWidget* WidgetNamed(const std::string& name) const;
+  QWidget* WidgetWithID(WidgetID id) const;
+  static Kind KindOf(const Boss* widget);
+
+  // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
+  // asked for a redraw. Nothing happens once the host closed the dialog.
+  void Sync();
+  // The host closed the dialog: drops every host reference, hides, deletes itself later.
+  void HostClosed();
+
+  // ---- Gestures of the mirrors (each followed by the manager's sync) ----
+  // A mouse event at a point of the window (in view units).
+  void DeliverMouse(IEvent::EventType type, QPointF windowPoint, Qt::KeyboardModifiers modifiers);
+  // A key for widget: widget first gets the host's key focus; answers whether a handler took it.
+  // Keys the host has no code for are not delivered (false).
+  bool DeliverKey(Boss* widget, const QKeyEvent& event);
+  // Characters typed into widget (an input method's commit); answers whether they were handled.
+  bool DeliverText(Boss* widget, const std::u32string& text);
+  // The Qt focus moved to widget's mirror: the host's key focus follows when it can.
+  void WidgetFocused(Boss* widget);
+  // After a change Qt made itself (edit box text or selection, combo choice, scroll value).
+  void AfterGesture();
+  bool IsSyncing() const { return fSyncing; }
+
+ public slots:
+  void reject() override;  // Escape: Cancel
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct Mirror {
+    Boss* fBoss;  // counted
+    QWidget* fWidget;
+    Kind fKind;
+  };
+  void Build();
+  QWidget* MakeMirror(Boss* widget, Kind kind);
+  void SyncMirror(const Mirror& m);
+  void SyncFocus();
+  void RepaintInvalidated();
+  void UpdateWindowOrigin();
+  void Cancel();
+  const Mirror* MirrorOf(const Boss* widget) const;
+
+  QtDialogManager& fManager;
+  Boss* fDialog = nullptr;  // counted until the host closes it
+  std::vector<Mirror> fMirrors;
+  bool fSyncing = false;
+};

@@ -1,0 +1,69 @@
+#include "qt/QtWidgetSupport.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "runtime/Boss.h"
+#include "runtime/Session.h"
+#include "runtime/Translations.h"
+
+namespace QtWidgetSupport {
+
+QString Shown(KedString text, const Boss* widget, bool keysToo) {
+  if (text.IsTranslatable() ||
+      (keysToo && widget && widget->GetSession().Service<Translations>().IsKey(text.GetUTF8())))
+    text.Translate();
+  return ToQString(text);
+}
+
+QString ToQString(const WideString& text) { return QString::fromStdU32String(text.Chars()); }
+
+WideString FromQString(const QString& text) { return WideString(text.toStdU32String()); }
+
+int Utf16Position(const QString& text, int32 charIndex) {
+  int position = 0;
+  for (int32 i = 0; i < charIndex && position < text.size(); ++i)
+    position += (text.at(position).isHighSurrogate() && position + 1 < text.size()) ? 2 : 1;
+  return position;
+}
+
+int32 CharIndex(const QString& text, int utf16Position) {
+  int32 index = 0;
+  const int end = std::clamp(utf16Position, 0, int(text.size()));
+  for (int position = 0; position < end; ++index)
+    position += (text.at(position).isHighSurrogate() && position + 1 < text.size()) ? 2 : 1;
+  return index;
+}
+
+Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
+  Modifiers m;
+  m.fCmd = modifiers.testFlag(Qt::ControlModifier);
+  m.fShift = modifiers.testFlag(Qt::ShiftModifier);
+  return m;
+}
+
+std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left: return kVirtualLeftArrowKey;
+    case Qt::Key_Right: return kVirtualRightArrowKey;
+    case Qt::Key_Up: return kVirtualUpArrowKey;
+    case Qt::Key_Down: return kVirtualDownArrowKey;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kVirtualReturnKey;
+    case Qt::Key_Backspace: return kVirtualBackspaceKey;
+    case Qt::Key_Delete: return kVirtualDeleteKey;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kVirtualTabKey;
+    default: return std::nullopt;
+  }
+}
+
+std::u32string TypedText(const QKeyEvent& event) {
+  if (event.modifiers().testFlag(Qt::ControlModifier) || VirtualKeyOf(event)) return {};
+  std::u32string typed;
+  for (char32_t c : event.text().toStdU32String())
+    if (c >= 0x20 && c != 0x7F) typed.push_back(c);
+  return typed;
+}
+
+}  // namespace QtWidgetSupport

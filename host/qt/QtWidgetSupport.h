@@ -1,0 +1,34 @@
+// What the Qt mirrors of the host's widgets share: texts as the user sees them, positions in
+// characters (the host) against UTF-16 units (Qt), and Qt's keys as the host's key codes.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "ui/Event.h"
+#include "KedString.h"
+
+class Boss;
+class QKeyEvent;
+
+namespace QtWidgetSupport {
+
+// A host text as shown: translated when it is marked translatable or (keysToo) when it is a key
+// of the string tables.
+QString Shown(KedString text, const Boss* widget, bool keysToo);
+QString ToQString(const WideString& text);
+WideString FromQString(const QString& text);
+
+// Character index -> UTF-16 position in text, and back (clamped to the text).
+int Utf16Position(const QString& text, int32 charIndex);
+int32 CharIndex(const QString& text, int utf16Position);
+
+Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers);
+// The host key of a Qt key that is no typed character (arrows, Return, Backspace, Delete, Tab);
+// nothing for other keys.
+std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event);
+// The characters a key types, for a key with text and without Ctrl; empty otherwise.
+std::u32string TypedText(const QKeyEvent& event);
+
+}  // namespace QtWidgetSupport
