@@ -1,0 +1,592 @@
+#include "ScriptDriver.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "qt/DialogRenderer.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "IEvent.h"
+#include "IWidgetData.h"
+#include "Json.h"
+#include "StateReport.h"
+#include "WidgetNames.h"
+#include "runtime/Boss.h"
+#include "runtime/Session.h"
+#include "runtime/Translations.h"
+#include "text/Document.h"
+#include "text/DocumentStore.h"
+#include "text/StoryText.h"
+#include "text/Documents.h"
+#include "ui/Dialogs.h"
+#include "ui/Event.h"
+#include "ui/EventDispatcher.h"
+#include "ui/KeyFocus.h"
+#include "ui/Menus.h"
+#include "ui/Presenter.h"
+#include "ui/WidgetTree.h"
+
+namespace {
+
+// What stops a run: the message, without the line (Run adds it).
+struct ScriptError {
+  std::string fMessage;
+};
+
+[[noreturn]] void Fail(std::string message) { throw ScriptError{std::move(message)}; }
+
+// Holds a widget or window while a gesture may close its dialog (which releases its widgets).
+class Hold {
+ public:
+  explicit Hold(Boss* b) : fBoss(b) {
+    if (fBoss) fBoss->AddRef();
+  }
+  ~Hold() {
+    if (fBoss) fBoss->Release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  Boss* fBoss;
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+bool ParseInt(const std::string& text, int32* out) {
+  int32 value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    first += 2;
+    base = 16;
+  }
+  auto r = std::from_chars(first, last, value, base);
+  if (r.ec != std::errc() || r.ptr != last || first == last) return false;
+  *out = value;
+  return true;
+}
+
+bool ParseReal(const std::string& text, double* out) {
+  double value = 0;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return false;
+  *out = value;
+  return true;
+}
+
+struct NamedKey {
+  const char* fName;
+  VirtualKey fKey;
+};
+constexpr NamedKey kKeys[] = {
+    {"left", kVirtualLeftArrowKey},   {"right", kVirtualRightArrowKey}, {"up", kVirtualUpArrowKey},
+    {"down", kVirtualDownArrowKey},   {"delete", kVirtualDeleteKey},    {"del", kVirtualDeleteKey},
+    {"backspace", kVirtualBackspaceKey}, {"return", kVirtualReturnKey}, {"enter", kVirtualReturnKey},
+    {"tab", kVirtualTabKey},
+};
+
+// Trailing "shift" and "ctrl" words of a mouse gesture; answers how many tokens they took.
+size_t TrailingModifiers(const std::vector<std::string>& words, Modifiers* mods) {
+  size_t taken = 0;
+  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+    const std::string w = Lower(*it);
+    if (w == "shift") mods->fShift = true;
+    else if (w == "ctrl" || w == "cmd") mods->fCmd = true;
+    else break;
+    ++taken;
+  }
+  return taken;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Session& session, std::ostream& out, std::ostream& err)
+    : fSession(session), fOut(out), fErr(err) {
+  // Alerts are answered from the script; a presenter installed before (none in kedhost) gives way.
+  auto& alerts = fSession.Service<Alerts>();
+  if (!alerts.GetScripted()) alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
+}
+
+ScriptDriver::~ScriptDriver() = default;
+
+int ScriptDriver::Run(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    fErr << path << ": error: cannot read the script\n";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunText(text.str(), path);
+}
+
+int ScriptDriver::RunText(const std::string& text, const std::string& name) {
+  std::istringstream lines(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(lines, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    Line line;
+    line.fText = raw;
+    const size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    try {
+      line.fTokens = Tokenize(raw);
+      Perform(line);
+    } catch (const ScriptError& e) {
+      fErr << name << ":" << number << ": error: " << e.fMessage << "\n  in: " << raw.substr(first) << "\n";
+      fOut.flush();
+      return 1;
+    }
+  }
+  if (ScriptedPresenter* scripted = fSession.Service<Alerts>().GetScripted(); scripted && scripted->Pending() > 0)
+    fErr << name << ": note: " << scripted->Pending() << " scripted alert answer(s) were never used\n";
+  fOut.flush();
+  return 0;
+}
+
+std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text) {
+  std::vector<Token> tokens;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == '\t') {
+      ++i;
+      continue;
+    }
+    Token t;
+    if (text[i] == '"') {
+      // A JSON string: the escapes of JSON ("\"", "\\", "\n", "\u3042").
+      size_t j = i + 1;
+      while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+      if (j >= text.size()) Fail("a quoted text is not closed");
+      std::string error;
+      std::optional<Json> value = Json::Parse(std::string_view(text).substr(i, j + 1 - i), &error);
+      if (!value) Fail("a bad quoted text: " + error);
+      t.fText = value->AsString();
+      t.fQuoted = true;
+      i = j + 1;
+    } else {
+      size_t j = i;
+      while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+      t.fText = text.substr(i, j - i);
+      i = j;
+    }
+    t.fEnd = i;
+    tokens.push_back(std::move(t));
+  }
+  return tokens;
+}
+
+void ScriptDriver::Perform(const Line& line) {
+  const std::string command = Lower(line.fTokens.front().fText);
+  const size_t args = line.fTokens.size() - 1;
+  auto arity = [&](size_t min, size_t max) {
+    if (args < min || args > max)
+      Fail("\"" + command + "\" takes " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+           " argument(s), not " + std::to_string(args));
+  };
+
+  ScriptedPresenter& presenter = Presenter();
+  const size_t unansweredBefore = presenter.Unanswered().size();
+  const size_t assertionsBefore = fSession.Assertions().Records().size();
+  const bool dialogBefore = FrontDialog() != nullptr;
+  const ObjectAccount::Mark mark = fSession.Account().Current();
+
+  if (command == "menu") {
+    arity(1, 1);
+    Menu(line);
+  } else if (command == "select") {
+    arity(1, 3);
+    Select(line);
+  } else if (command == "click" || command == "doubleclick" || command == "drag") {
+    arity(1, 7);
+    Mouse(line);
+  } else if (command == "key") {
+    arity(2, 1000);
+    Keys(line);
+  } else if (command == "type") {
+    arity(2, 2);
+    Type(line);
+  } else if (command == "press") {
+    arity(1, 1);
+    Press(line);
+  } else if (command == "choose") {
+    arity(2, 2);
+    Choose(line);
+  } else if (command == "scroll") {
+    arity(2, 2);
+    Scroll(line);
+  } else if (command == "answer") {
+    arity(1, 1000);
+    Answer(line);
+  } else if (command == "ok" || command == "cancel") {
+    arity(0, 0);
+    OkOrCancel(command == "ok");
+  } else if (command == "undo" || command == "redo") {
+    arity(0, 0);
+    UndoOrRedo(command == "undo");
+  } else if (command == "save") {
+    arity(0, 1);
+    Save(line);
+  } else if (command == "render") {
+    arity(1, 1);
+    Render(line);
+  } else if (command == "state") {
+    arity(0, 0);
+    PrintState();
+  } else if (command == "expect") {
+    if (args < 2) Fail("\"expect\" takes a path and a JSON value");
+    Expect(line);
+  } else if (command == "measure") {
+    arity(1, 1);
+    int32 measure = 0;
+    if (!ParseInt(line.fTokens[1].fText, &measure) || measure < 1) Fail("the measure must be a whole number above 0");
+    fMeasure = measure;
+  } else if (command == "locale") {
+    arity(1, 1);
+    SetLocale(line);
+  } else {
+    Fail("unknown command \"" + line.fTokens.front().fText + "\"");
+  }
+
+  // The first dialog of a run of dialogs: what it leaves behind is counted from here.
+  if (!dialogBefore && FrontDialog()) fDialogMark = mark;
+
+  const auto& unanswered = presenter.Unanswered();
+  if (unanswered.size() > unansweredBefore) {
+    // The presenter's report says why (no answer queued, or one that names no button).
+    std::string why;
+    const auto& records = fSession.Assertions().Records();
+    for (size_t i = assertionsBefore; i < records.size() && why.empty(); ++i)
+      if (records[i].fFile == "host/ui/Alerts") why = records[i].fMessage;
+    if (why.empty()) why = "alert with no scripted answer: " + unanswered[unansweredBefore];
+    Fail(why);
+  }
+}
+
+ScriptedPresenter& ScriptDriver::Presenter() {
+  auto& alerts = fSession.Service<Alerts>();
+  if (!alerts.GetScripted()) alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
+  return *alerts.GetScripted();
+}
+
+Boss* ScriptDriver::FrontDialog() const {
+  auto* dialogs = fSession.FindService<Dialogs>();
+  return dialogs ? dialogs->Front() : nullptr;
+}
+
+void ScriptDriver::RequireNoDialog(const std::string& what) const {
+  if (Boss* front = FrontDialog())
+    Fail(what + " is refused while the dialog \"" + front->GetName() + "\" is open (it is modal)");
+}
+
+Boss* ScriptDriver::FindWidget(const std::string& name) const {
+  Boss* front = FrontDialog();
+  if (!front) Fail("no dialog is open, so there is no widget \"" + name + "\"");
+  const auto keys = StateReport::WidgetKeys(front);
+  for (const auto& [key, widget] : keys)
+    if (key == name) return widget;
+  for (const auto& [key, widget] : keys)
+    if (widget->GetName() == name) return widget;
+  std::string known;
+  for (const auto& [key, widget] : keys) known += (known.empty() ? "" : ", ") + key;
+  Fail("no widget \"" + name + "\" in the front dialog \"" + front->GetName() + "\" (its widgets: " + known + ")");
+}
+
+void ScriptDriver::GiveKeyFocus(Boss* widget, const std::string& name) const {
+  Boss* window = WidgetTree::WindowRootOf(widget);
+  if (window && KeyFocus::Holder(window) == widget) return;
+  auto* handler = widget->Get<IEventHandler>();
+  if (!handler || !KeyFocus::Request(handler))
+    Fail("the widget \"" + name + "\" cannot take the key focus (it takes none, or it is hidden or disabled)");
+}
+
+Json ScriptDriver::State() const {
+  ReportOptions options;
+  options.fMeasure = fMeasure;
+  options.fDialogMark = fDialogMark;
+  return StateReport::Build(fSession, options);
+}
+
+// ---- Commands ----
+
+void ScriptDriver::Menu(const Line& line) {
+  const std::string& wanted = line.fTokens[1].fText;
+  RequireNoDialog("the menu");
+  Menus& menus = fSession.Service<Menus>();
+  menus.Refresh();
+  int32 action = 0;
+  const bool byID = ParseInt(wanted, &action);
+  const MenuEntry* entry = nullptr;
+  for (const MenuEntry& e : menus.Entries()) {
+    const bool match = (byID && e.fAction == ActionID(action)) || e.fText == wanted || e.fLabel == wanted ||
+                       e.fMenuPath + "/" + e.fText == wanted || e.fMenuPath + "/" + e.fLabel == wanted;
+    if (match && !entry) entry = &e;
+  }
+  if (!entry) {
+    std::string known;
+    for (const MenuEntry& e : menus.Entries()) known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + e.fText);
+    Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
+  }
+  if (!entry->fEnabled) Fail("the menu entry " + JsonQuote(entry->fText) + " is disabled");
+  if (!menus.Perform(entry->fAction)) Fail("the menu entry " + JsonQuote(entry->fText) + " was not performed");
+}
+
+void ScriptDriver::Select(const Line& line) {
+  RequireNoDialog("selecting text");
+  Document* doc = fSession.Service<Documents>().Front();
+  if (!doc) Fail("no document is open");
+  if (line.fTokens.size() == 2 && Lower(line.fTokens[1].fText) == "none") {
+    doc->SelectNothing();
+    return;
+  }
+  if (line.fTokens.size() != 4) Fail("\"select\" takes a story and a range (STORY START END), or \"none\"");
+  int32 story = 0, start = 0, end = 0;
+  if (!ParseInt(line.fTokens[1].fText, &story) || !ParseInt(line.fTokens[2].fText, &start) ||
+      !ParseInt(line.fTokens[3].fText, &end))
+    Fail("\"select\" takes whole numbers: STORY START END");
+  StoryText* text = doc->Story(story);
+  if (!text) Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc->StoryCount()) + ")");
+  const int32 length = text->Length();
+  if (start < 0 || end < 0 || start > length || end > length)
+    Fail("story " + std::to_string(story) + " has " + std::to_string(length) + " characters; " + std::to_string(start) +
+         ".." + std::to_string(end) + " is outside it");
+  doc->Select(story, start, end);
+}
+
+void ScriptDriver::Mouse(const Line& line) {
+  const std::string command = Lower(line.fTokens[0].fText);
+  const std::string& name = line.fTokens[1].fText;
+  std::vector<std::string> words;
+  for (size_t i = 2; i < line.fTokens.size(); ++i) words.push_back(line.fTokens[i].fText);
+  Modifiers mods;
+  words.resize(words.size() - TrailingModifiers(words, &mods));
+  std::vector<double> numbers;
+  for (const std::string& w : words) {
+    double v = 0;
+    if (!ParseReal(w, &v)) Fail("\"" + w + "\" is no coordinate (nor shift or ctrl)");
+    numbers.push_back(v);
+  }
+  Boss* widget = FindWidget(name);
+  Boss* window = WidgetTree::WindowRootOf(widget);
+  Hold holdWindow(window);
+  const PMRect frame = WidgetTree::FrameInWindow(widget);
+  // Points are in the widget's own coordinates; the dispatcher takes window coordinates.
+  auto toWindow = [&](double x, double y) { return PMPoint{frame.left + x, frame.top + y}; };
+  const PMPoint centre = toWindow(frame.Width() / 2, frame.Height() / 2);
+  EventDispatcher dispatcher(fSession);
+  Delivery d;
+  if (command == "drag") {
+    if (numbers.size() != 4) Fail("\"drag\" takes a widget and two points: WIDGET X1 Y1 X2 Y2 [shift] [ctrl]");
+    d = dispatcher.Drag(window, toWindow(numbers[0], numbers[1]), toWindow(numbers[2], numbers[3]),
+                        4, mods);
+  } else {
+    if (numbers.size() != 0 && numbers.size() != 2)
+      Fail("\"" + command + "\" takes a widget and a point (or none: its centre): WIDGET [X Y] [shift] [ctrl]");
+    const PMPoint at = numbers.empty() ? centre : toWindow(numbers[0], numbers[1]);
+    d = command == "click" ? dispatcher.Click(window, at, mods) : dispatcher.DoubleClick(window, at, mods);
+  }
+  if (d.fRefused) Fail("the window of \"" + name + "\" takes no input now (another dialog is in front)");
+}
+
+void ScriptDriver::Keys(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  Boss* widget = FindWidget(name);
+  GiveKeyFocus(widget, name);
+  Boss* window = WidgetTree::WindowRootOf(widget);
+  Hold holdWidget(widget), holdWindow(window);
+  EventDispatcher dispatcher(fSession);
+  for (size_t i = 2; i < line.fTokens.size(); ++i) {
+    const Token& t = line.fTokens[i];
+    Delivery d;
+    if (t.fQuoted) {
+      d = dispatcher.Type(window, DecodeUTF8(t.fText));
+    } else {
+      Modifiers mods;
+      std::string rest = Lower(t.fText);
+      for (bool more = true; more;) {
+        more = false;
+        for (const char* prefix : {"shift+", "ctrl+", "cmd+"}) {
+          if (rest.rfind(prefix, 0) == 0) {
+            (prefix[0] == 's' ? mods.fShift : mods.fCmd) = true;
+            rest = rest.substr(std::string(prefix).size());
+            more = true;
+          }
+        }
+      }
+      VirtualKey key = kVirtualNullKey;
+      for (const NamedKey& k : kKeys)
+        if (rest == k.fName) key = k.fKey;
+      if (key == kVirtualNullKey)
+        Fail("unknown key \"" + t.fText +
+             "\" (keys: left right up down delete backspace return tab, with shift+ or ctrl+; characters in quotes)");
+      d = dispatcher.Key(window, key, mods);
+    }
+    if (d.fRefused) Fail("the window of \"" + name + "\" takes no input now (another dialog is in front)");
+    // A key may close the dialog (Return in a field whose owner closes it); the rest go nowhere.
+    if (i + 1 < line.fTokens.size() && FrontDialog() != window)
+      Fail("the dialog of \"" + name + "\" is no longer in front; the keys after \"" + t.fText + "\" were not pressed");
+  }
+}
+
+void ScriptDriver::Type(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  Boss* widget = FindWidget(name);
+  if (!widget->Get<ITextControlData>()) Fail("the widget \"" + name + "\" is no edit box");
+  GiveKeyFocus(widget, name);
+  EventDispatcher dispatcher(fSession);
+  Delivery d = dispatcher.Type(WidgetTree::WindowRootOf(widget), DecodeUTF8(line.fTokens[2].fText));
+  if (d.fRefused) Fail("the window of \"" + name + "\" takes no input now (another dialog is in front)");
+}
+
+void ScriptDriver::Press(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  Boss* widget = FindWidget(name);
+  auto* button = widget->Get<IButtonState>();
+  if (!button) Fail("the widget \"" + name + "\" is no button");
+  auto* view = widget->Get<IControlView>();
+  if (!WidgetTree::IsShown(widget)) Fail("the button \"" + name + "\" is hidden");
+  if (!view || !view->IsEnabled()) Fail("the button \"" + name + "\" is disabled");
+  button->Press();
+}
+
+void ScriptDriver::Choose(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  const Token& which = line.fTokens[2];
+  Boss* widget = FindWidget(name);
+  auto* controller = widget->Get<IDropDownListController>();
+  auto* list = widget->Get<IStringListControlData>();
+  if (!controller || !list) Fail("the widget \"" + name + "\" is no drop-down list");
+  auto* view = widget->Get<IControlView>();
+  if (!WidgetTree::IsShown(widget)) Fail("the list \"" + name + "\" is hidden");
+  if (!view || !view->IsEnabled()) Fail("the list \"" + name + "\" is disabled");
+  int32 index = -1;
+  if (!which.fQuoted && ParseInt(which.fText, &index)) {
+    if (index < 0 || index >= list->Length())
+      Fail("the list \"" + name + "\" has " + std::to_string(list->Length()) + " entries; there is no entry " + which.fText);
+  } else {
+    for (int32 i = 0; i < list->Length() && index < 0; ++i) {
+      const KedString entry = list->GetString(i);
+      KedString shown = entry;
+      if (shown.IsTranslatable()) shown.Translate();
+      if (entry.GetUTF8() == which.fText || StateReport::Shown(fSession, shown.GetUTF8()) == which.fText) index = i;
+    }
+    if (index < 0) Fail("the list \"" + name + "\" has no entry " + JsonQuote(which.fText));
+  }
+  controller->Select(index, kTrue, kTrue);
+}
+
+void ScriptDriver::Scroll(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  Boss* widget = FindWidget(name);
+  auto* bar = widget->Get<IScrollBarData>();
+  if (!bar) Fail("the widget \"" + name + "\" is no scroll bar");
+  int32 value = 0;
+  if (!ParseInt(line.fTokens[2].fText, &value)) Fail("the scroll value must be a whole number");
+  auto* view = widget->Get<IControlView>();
+  if (!WidgetTree::IsShown(widget)) Fail("the scroll bar \"" + name + "\" is hidden");
+  if (!view || !view->IsEnabled()) Fail("the scroll bar \"" + name + "\" is disabled");
+  bar->SetValue(value, kTrue, kTrue);
+}
+
+void ScriptDriver::Answer(const Line& line) {
+  ScriptedPresenter& presenter = Presenter();
+  for (size_t i = 1; i < line.fTokens.size(); ++i) {
+    const Token& t = line.fTokens[i];
+    int32 button = 0;
+    if (!t.fQuoted && ParseInt(t.fText, &button)) {
+      if (button < 1 || button > 3) Fail("an alert has buttons 1 to 3; there is no button " + t.fText);
+      presenter.QueueAnswer(int16(button));
+    } else {
+      presenter.QueueAnswerLabel(t.fText);
+    }
+  }
+}
+
+void ScriptDriver::OkOrCancel(bool ok) {
+  Boss* front = FrontDialog();
+  if (!front) Fail("no dialog is open");
+  auto* dialog = front->Get<IDialog>();
+  if (!dialog) Fail("the front window \"" + front->GetName() + "\" is no dialog");
+  front->AddRef();  // the dialog may close and go
+  if (ok)
+    dialog->PressOK();
+  else
+    dialog->PressCancel();
+  front->Release();
+}
+
+void ScriptDriver::UndoOrRedo(bool undo) {
+  RequireNoDialog(undo ? "undo" : "redo");
+  Document* doc = fSession.Service<Documents>().Front();
+  if (!doc) Fail("no document is open");
+  const bool done = undo ? doc->Undo() : doc->Redo();
+  if (!done) Fail(undo ? "there is nothing to undo" : "there is nothing to redo");
+}
+
+void ScriptDriver::Save(const Line& line) {
+  RequireNoDialog("saving");
+  Document* doc = fSession.Service<Documents>().Front();
+  if (!doc) Fail("no document is open");
+  const std::string path = line.fTokens.size() > 1 ? line.fTokens[1].fText : std::string();
+  if (path.empty() && doc->GetPath().empty()) Fail("the document was never saved; give \"save\" a file");
+  StoreResult result = DocumentStore::Save(*doc, path);
+  if (!result) Fail(result.Describe());
+}
+
+void ScriptDriver::Render(const Line& line) {
+  Boss* front = FrontDialog();
+  if (!front) Fail("no dialog is open, so there is nothing to render");
+  if (!QGuiApplication::instance()) {
+    // Headless unless told otherwise: the script driver has no windows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kedhost";
+    static char* argv[] = {name, nullptr};
+    fApp = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  DialogRenderer renderer;
+  QString error;
+  if (!renderer.SavePNG(front, QString::fromStdString(line.fTokens[1].fText), &error))
+    Fail("cannot render the dialog to " + line.fTokens[1].fText + ": " + error.toStdString());
+}
+
+void ScriptDriver::PrintState() {
+  fOut << State().Write() << "\n";
+  fOut.flush();
+}
+
+void ScriptDriver::Expect(const Line& line) {
+  const Token& pathToken = line.fTokens[1];
+  const std::string valueText = line.fText.substr(pathToken.fEnd);
+  std::string error;
+  std::optional<Json> expected = Json::Parse(valueText, &error);
+  if (!expected) Fail("the expected value is no JSON value (" + error + "): " + valueText);
+  std::optional<Json> actual = JsonAtPath(State(), pathToken.fText, &error);
+  if (!actual) Fail("expect " + pathToken.fText + ": " + error);
+  if (!(*actual == *expected))
+    Fail("expect " + pathToken.fText + ": expected " + expected->Write() + ", actual " + actual->Write());
+}
+
+void ScriptDriver::SetLocale(const Line& line) {
+  const std::string& name = line.fTokens[1].fText;
+  const LocaleID locale = Translations::LocaleFromName(name);
+  if (Translations::LocaleName(locale) != name)
+    Fail("unknown locale \"" + name + "\" (en_US, ja_JP, ko_KR, zh_CN, zh_TW)");
+  fSession.Service<Translations>().SetLocale(locale);
+  fSession.Service<Menus>().Rebuild();
+}

@@ -1,0 +1,89 @@
+// The script driver: runs a host session without windows and performs a script's gestures one line
+// at a time, through the same paths the desktop shell delivers them (menus, the event dispatcher,
+// button presses, list and scroll-bar data, the scripted alert presenter), so that the plug-in's
+// handlers and observers run as in real use. The language is described in the README ("Script
+// driver"); `state` prints StateReport's JSON on one line.
+//
+// A line that cannot be performed (unknown command, widget not found, a refused gesture, an alert
+// with no scripted answer, a failed `expect`) stops the run: the message names the file and line,
+// and Run answers 1.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/ObjectAccount.h"
+
+class Boss;
+class Json;
+class QGuiApplication;
+class ScriptedPresenter;
+class Session;
+
+class ScriptDriver {
+ public:
+  // out receives the `state` lines, err the messages.
+  ScriptDriver(Session& session, std::ostream& out, std::ostream& err);
+  ~ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+  // Runs the script file; 0 when every line was performed, 1 when one failed or the file cannot be
+  // read.
+  int Run(const std::string& path);
+  // The same for a script given as text; name stands for the file in messages.
+  int RunText(const std::string& text, const std::string& name);
+
+  // The measure of the stories' lines in the state (the `measure` command changes it).
+  void SetMeasure(int measure) { fMeasure = measure; }
+
+ private:
+  struct Token {
+    std::string fText;
+    bool fQuoted = false;
+    size_t fEnd = 0;  // offset in the line just past the token
+  };
+  struct Line {
+    std::string fText;
+    std::vector<Token> fTokens;
+  };
+
+  void Perform(const Line& line);
+  static std::vector<Token> Tokenize(const std::string& text);
+
+  // Commands.
+  void Menu(const Line& line);
+  void Select(const Line& line);
+  void Mouse(const Line& line);
+  void Keys(const Line& line);
+  void Type(const Line& line);
+  void Press(const Line& line);
+  void Choose(const Line& line);
+  void Scroll(const Line& line);
+  void Answer(const Line& line);
+  void OkOrCancel(bool ok);
+  void UndoOrRedo(bool undo);
+  void Save(const Line& line);
+  void Render(const Line& line);
+  void PrintState();
+  void Expect(const Line& line);
+  void SetLocale(const Line& line);
+
+  // Helpers.
+  Boss* FrontDialog() const;
+  Boss* FindWidget(const std::string& name) const;
+  void GiveKeyFocus(Boss* widget, const std::string& name) const;
+  void RequireNoDialog(const std::string& what) const;
+  Json State() const;
+  ScriptedPresenter& Presenter();
+
+  Session& fSession;
+  std::ostream& fOut;
+  std::ostream& fErr;
+  int fMeasure = 20;
+  std::optional<ObjectAccount::Mark> fDialogMark;
+  std::unique_ptr<QGuiApplication> fApp;
+};

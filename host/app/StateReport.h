@@ -1,0 +1,55 @@
+// The state of a host session as one JSON value: what the script driver prints with `state` and
+// what `expect` looks into. Reading the state changes nothing the user could see (it never
+// refreshes menus or scans the selection); it reads widgets, the set manager, the documents, the
+// alerts and the assertion channel as they are.
+//
+// Members, in this order:
+//   dialogs        the open dialogs, front first: name, class, title, state, focus, lastFault and
+//                  widgets, an object from widget key to the widget's data (see WidgetKeys)
+//   setManager     the current set of the front-most open dialog that has a set manager (null when
+//                  none): name, uid, editable, modified, empty, currentClass, encoding,
+//                  encodingName, classes (four texts), pending {chars, removal}, sets
+//   tables         that dialog's four character tables, by class: widget, range {start, end,
+//                  flag}, cellCount, classLength, scroll
+//   alerts         every alert shown so far: kind, key, text, buttons, answer, answerText
+//   pendingAnswers scripted alert answers not used yet
+//   assertions     every assertion reported: message, file, line
+//   menus          the menu entries as of their last refresh: path, label, text, enabled
+//   document       the front document (null when none): title, path, modified, undoDepth,
+//                  redoDepth, measure, sets, stories (text, runs, lines), selection
+//   defaults       the defaults' workspace when it is loaded (null otherwise): modified, sets
+//   objects        live (bosses alive), references, leftByDialogs (see ReportOptions)
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Json.h"
+#include "runtime/ObjectAccount.h"
+
+class Boss;
+class Session;
+
+struct ReportOptions {
+  // The measure, in character cells, at which the stories' lines are composed.
+  int32 fMeasure = 20;
+  // The account's mark when the first dialog of the latest run of dialogs opened; with no dialog
+  // open, the bosses made since then that are no records and still alive are "leftByDialogs".
+  std::optional<ObjectAccount::Mark> fDialogMark;
+};
+
+namespace StateReport {
+
+Json Build(Session& session, const ReportOptions& options);
+
+// The keys of the widgets of a dialog (the dialog itself excluded), in layout order: the name of
+// the widget's ID in the identifier headers, else its name in the resource data, else its class
+// name; a key taken already gets "#2", "#3", … appended.
+std::vector<std::pair<std::string, Boss*>> WidgetKeys(Boss* dialog);
+
+// A text as the user sees it: translated when it is a key of the string tables.
+std::string Shown(Session& session, const std::string& text);
+
+}  // namespace StateReport
