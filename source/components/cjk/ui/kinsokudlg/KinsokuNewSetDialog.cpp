@@ -1,0 +1,34 @@
+#include "KinsokuNewSetDialog.h"
+
+#include "IDialog.h"
+#include "IKinsokuDlgSetManager.h"
+#include "IPanelControlData.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+#include "KinsokuDlgID.h"
+#include "LocaleSetting.h"
+
+void OpenNewSetDialog(IKedUnknown* caller) {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+  InterfacePtr<IDialogMgr> dialogMgr(application ? application->QueryDialogMgr() : nullptr);
+  if (!dialogMgr) return;
+
+  RsrcSpec spec;
+  spec.fLocale = WLocaleSetting::GetLocale();
+  spec.fPluginID = kKinsokuDlgPluginID;
+  spec.fType = kViewRsrcType;
+  spec.fRsrcID = kKinsokuNewSetDlgRsrcID;
+  spec.fInitialize = kTrue;
+  IDialog* dialog = dialogMgr->CreateNewDialog(spec, 1, 1, kTrue, kFalse);
+
+  // The main dialog is the parent: the new dialog's controller finds the set manager through it.
+  InterfacePtr<IWidgetParent> callerParent(caller, IID_IWIDGETPARENT);
+  InterfacePtr<IKinsokuDlgSetManager> setManager(
+      callerParent ? static_cast<IKinsokuDlgSetManager*>(callerParent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER))
+                   : nullptr);
+  InterfacePtr<IControlView> parentView(setManager.get(), IID_ICONTROLVIEW);
+
+  // The dialog belongs to the dialog manager; it returns at once and does its work as it closes.
+  if (dialog) dialog->Open(parentView.get(), kTrue);
+}

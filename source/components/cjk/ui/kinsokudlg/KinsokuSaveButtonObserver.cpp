@@ -1,0 +1,85 @@
+#include "KinsokuSaveButtonObserver.h"
+
+#include "CAlert.h"
+#include "FactoryRecord.h"
+#include "IKinsokuDlgSetManager.h"
+#include "IPanelControlData.h"
+#include "IWidgetData.h"
+#include "InterfacePtr.h"
+#include "KinsokuDelButtonObserver.h"
+
+void KinsokuSaveButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
+                                       void* /*changedBy*/) {
+  if (theChange == kTrueStateMessage && protocol == IID_IBUTTONSTATE) {
+    SavePressed();
+    return;
+  }
+  switch (theChange) {
+    case kCreateKinsokuTableCmdBoss:
+    case kDeleteKinsokuTableCmdBoss:
+    case kKinsokuDlgSetLoadedMessage:
+    case kKinsokuDlgModifiedChangedMessage:
+      RefreshState();
+      break;
+    default:
+      break;
+  }
+}
+
+void KinsokuSaveButtonObserver::AutoAttach() {
+  InterfacePtr<ISubject> buttonSubject(this, IID_ISUBJECT);
+  if (buttonSubject && !buttonSubject->IsAttached(this, IID_IBUTTONSTATE, GetAttachIID()))
+    buttonSubject->AttachObserver(this, IID_IBUTTONSTATE, GetAttachIID());
+
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
+  if (setSubject && !setSubject->IsAttached(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID()))
+    setSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID());
+
+  RefreshState();
+}
+
+void KinsokuSaveButtonObserver::AutoDetach() {
+  KinsokuDelButtonObserver::DetachFromButtonAndSetManager(this, GetAttachIID());
+}
+
+// Saving makes sense only for a changed set that the user owns.
+void KinsokuSaveButtonObserver::RefreshState() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+  if (!setManager || !view) return;
+  if (setManager->IsCurrentSetEditable() && setManager->IsModified())
+    view->Enable(kTrue, kTrue);
+  else
+    view->Disable(kTrue);
+}
+
+// The button is not refreshed here: saving clears the modified flag, and a deletion makes the
+// set-name list load another set, and both say so.
+void KinsokuSaveButtonObserver::SavePressed() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  if (!setManager) return;
+
+  // A set without any character would break lines with no rules at all: it goes instead.
+  if (setManager->IsEmpty()) {
+    KedString name = setManager->GetCurrentSetName();
+    KedString message("Kinsoku set \"^1\" is deleted so that the content is empty.");
+    message.Translate();
+    ReplaceStringParameters(&message, name);
+    CAlert::WarningAlert(message);
+    setManager->DeleteSet(name);
+    return;
+  }
+  setManager->SaveCurrentSet();
+}
+
+IKinsokuDlgSetManager* KinsokuSaveButtonObserver::QuerySetManager() const {
+  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+}
+
+namespace {
+FactoryRecord gSaveButtonObserverFactory(kKinsokuSaveButtonObserverImpl, CreateImpl<KinsokuSaveButtonObserver>,
+                                         DestroyImpl<KinsokuSaveButtonObserver>,
+                                         SizeImpl<KinsokuSaveButtonObserver>);
+}  // namespace

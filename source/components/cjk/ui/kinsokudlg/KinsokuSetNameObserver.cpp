@@ -1,0 +1,137 @@
+#include "KinsokuSetNameObserver.h"
+
+#include "CAlert.h"
+#include "FactoryRecord.h"
+#include "IKinsokuDlgSetManager.h"
+#include "IPanelControlData.h"
+#include "IWidgetData.h"
+#include "InterfacePtr.h"
+
+void KinsokuSetNameObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
+                                    void* /*changedBy*/) {
+  switch (theChange) {
+    case kPopupChangeStateMessage:
+      SwitchSets();
+      break;
+    case kKinsokuDlgSetLoadedMessage:
+      SelectCurrentSet();
+      break;
+    case kKinsokuDlgSetCreatedMessage:
+    case kKinsokuDlgSetDeletedMessage:
+      FillList();
+      break;
+    default:
+      break;
+  }
+}
+
+void KinsokuSetNameObserver::AutoAttach() {
+  InterfacePtr<ISubject> listSubject(this, IID_ISUBJECT);
+  if (listSubject && !listSubject->IsAttached(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID()))
+    listSubject->AttachObserver(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID());
+
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
+  if (setSubject && !setSubject->IsAttached(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID()))
+    setSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID());
+
+  CObserver::AutoAttach();
+  FillList();
+}
+
+void KinsokuSetNameObserver::AutoDetach() {
+  InterfacePtr<ISubject> listSubject(this, IID_ISUBJECT);
+  if (listSubject && listSubject->IsAttached(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID()))
+    listSubject->DetachObserver(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID());
+
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
+  if (setSubject && setSubject->IsAttached(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID()))
+    setSubject->DetachObserver(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID());
+
+  CObserver::AutoDetach();
+}
+
+// The user chose an entry. The "-" separator can be chosen too: no set has that name, so the
+// load finds nothing and the current set stays, while fLastIndex names the separator.
+void KinsokuSetNameObserver::SwitchSets() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<IDropDownListController> dropDown(this, IID_IDROPDOWNLISTCONTROLLER);
+  InterfacePtr<IStringListControlData> strings(this, IID_ISTRINGLISTCONTROLDATA);
+  if (!setManager || !dropDown || !strings) return;
+
+  const int32 selected = dropDown->GetSelected();
+  if (selected < 0 || selected == fLastIndex) return;
+
+  if (setManager->IsModified()) {
+    KedString message("Kinsoku set \"^1\" is saved so that the content is modified.");
+    message.Translate();
+    ReplaceStringParameters(&message, setManager->GetCurrentSetName());
+    if (CAlert::ModalAlert(message, KedString("Yes"), KedString("No"), KedString(), 1, 2) == 1)
+      setManager->SaveCurrentSet();
+  }
+
+  // Set before the load: its loaded message comes back here while LoadSet runs.
+  fLastIndex = selected;
+  setManager->LoadSet(strings->GetString(selected), kTrue);
+}
+
+void KinsokuSetNameObserver::SelectCurrentSet() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<IDropDownListController> dropDown(this, IID_IDROPDOWNLISTCONTROLLER);
+  InterfacePtr<IStringListControlData> strings(this, IID_ISTRINGLISTCONTROLDATA);
+  if (!setManager || !dropDown || !strings) return;
+
+  const int32 index = strings->GetIndex(setManager->GetCurrentSetName(), kFalse);
+  if (index < 0) return;
+  fLastIndex = index;
+  dropDown->Select(index, kTrue, kFalse);
+}
+
+// Built-in names are stored as their own keys, marked translatable: the list shows them in the
+// user's language and hands the set manager the name it knows them by.
+void KinsokuSetNameObserver::FillList() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  if (!setManager) return;
+  InterfacePtr<IStringListControlData> strings(this, IID_ISTRINGLISTCONTROLDATA);
+  InterfacePtr<IDropDownListController> dropDown(this, IID_IDROPDOWNLISTCONTROLLER);
+  if (!dropDown || !strings) return;
+
+  dropDown->Deselect(kTrue, kTrue);
+  strings->Clear(kFalse, kFalse);
+
+  const int32 count = setManager->GetSetCount();
+  int32 editable = 0;
+  for (int32 i = 0; i < count; ++i) {
+    if (!setManager->IsSetEditable(i)) continue;
+    KedString name = setManager->GetSetName(i, nullptr);
+    if (name.IsTranslatable()) name.SetTranslatable(kFalse);
+    strings->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
+    ++editable;
+  }
+  if (editable >= 1) strings->AddString(KedString("-"), IStringListControlData::kEnd, kFalse, kFalse);
+  for (int32 i = 0; i < count; ++i) {
+    if (setManager->IsSetEditable(i)) continue;
+    KedString name = setManager->GetSetName(i, nullptr);
+    name.SetTranslatable(kTrue);
+    strings->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
+  }
+
+  // A deleted current set is no longer listed: the first entry takes its place.
+  fLastIndex = strings->GetIndex(setManager->GetCurrentSetName(), kFalse);
+  if (fLastIndex < 0) {
+    fLastIndex = 0;
+    setManager->LoadSet(strings->GetString(0), kTrue);
+  }
+  dropDown->Select(fLastIndex, kTrue, kFalse);
+}
+
+IKinsokuDlgSetManager* KinsokuSetNameObserver::QuerySetManager() const {
+  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+}
+
+namespace {
+FactoryRecord gSetNameObserverFactory(kKinsokuSetNameObserverImpl, CreateImpl<KinsokuSetNameObserver>,
+                                      DestroyImpl<KinsokuSetNameObserver>, SizeImpl<KinsokuSetNameObserver>);
+}  // namespace
