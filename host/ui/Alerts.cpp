@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kSourceFile = "host/ui/Alerts";
 
-std::string Describe(const AlertRequest& r) { return r.fKey.empty() ? r.fMessage : r.fKey; }
+std::string Describe(const AlertRequest& r) {
+  return r.fKey.empty() ? r.fMessage : r.fKey;
+}
 
 int16 CancelOf(const AlertRequest& r) {
   const auto count = int16(std::max<size_t>(r.fButtons.size(), 1));
@@ -33,7 +35,8 @@ int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
     fAnswers.pop_front();
     if (answer.fButton != 0) {
       if (answer.fButton >= 1 && size_t(answer.fButton) <= request.fButtons.size()) return answer.fButton;
-      problem = "scripted answer " + std::to_string(answer.fButton) + " is no button of the alert: " + Describe(request);
+      problem =
+          "scripted answer " + std::to_string(answer.fButton) + " is no button of the alert: " + Describe(request);
     } else {
       std::string translated = answer.fLabel;
       if (Session* s = Session::Current()) translated = s->Service<Translations>().Translate(answer.fLabel);

@@ -9,8 +9,8 @@
 
 namespace {
 
-int16 Show(AlertRequest::Kind kind, const KedString& message, const std::vector<KedString>& labels,
-           int16 defaultButton, int16 cancelButton) {
+int16 Show(AlertRequest::Kind kind, const KedString& message, const std::vector<KedString>& labels, int16 defaultButton,
+           int16 cancelButton) {
   Session* session = Session::Current();
   if (!session) return cancelButton;
   AlertRequest request;
@@ -48,4 +48,6 @@ void CAlert::InformationAlert(const KedString& message) {
   Show(AlertRequest::kInformation, message, {KedString("OK")}, 1, 1);
 }
 
-void CAlert::WarningAlert(const KedString& message) { Show(AlertRequest::kWarning, message, {KedString("OK")}, 1, 1); }
+void CAlert::WarningAlert(const KedString& message) {
+  Show(AlertRequest::kWarning, message, {KedString("OK")}, 1, 1);
+}

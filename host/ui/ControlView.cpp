@@ -6,7 +6,6 @@
 // in window coordinates (Invalidations). Disable always reaches the enclosed widgets; Enable does
 // when recurse is set. Hiding or showing a widget invalidates it.
 #include "CControlView.h"
-
 #include "IPanelControlData.h"
 #include "Invalidations.h"
 #include "WidgetTree.h"
@@ -16,7 +15,9 @@
 
 namespace {
 
-Boss* OwnerBoss(const IKedUnknown* owner) { return dynamic_cast<Boss*>(const_cast<IKedUnknown*>(owner)); }
+Boss* OwnerBoss(const IKedUnknown* owner) {
+  return dynamic_cast<Boss*>(const_cast<IKedUnknown*>(owner));
+}
 
 template <class F>
 void ForEachChildView(const Boss* boss, F f) {
@@ -30,9 +31,15 @@ void ForEachChildView(const Boss* boss, F f) {
 CControlView::CControlView(IKedUnknown* owner) : CKedPart<IControlView>(owner) {}
 CControlView::~CControlView() = default;
 
-WidgetID CControlView::GetWidgetID() const { return fWidgetID; }
-void CControlView::SetWidgetID(WidgetID id) { fWidgetID = id; }
-PMRect CControlView::GetFrame() const { return fFrame; }
+WidgetID CControlView::GetWidgetID() const {
+  return fWidgetID;
+}
+void CControlView::SetWidgetID(WidgetID id) {
+  fWidgetID = id;
+}
+PMRect CControlView::GetFrame() const {
+  return fFrame;
+}
 
 void CControlView::SetFrame(const PMRect& frame) {
   if (frame == fFrame) return;
@@ -85,7 +92,9 @@ void CControlView::Hide() {
   Invalidate();
 }
 
-bool16 CControlView::IsVisible() const { return fVisible; }
+bool16 CControlView::IsVisible() const {
+  return fVisible;
+}
 
 void CControlView::Enable(bool16 invalidate, bool16 recurse) {
   bool changed = !fEnabled;
@@ -101,7 +110,9 @@ void CControlView::Disable(bool16 invalidate) {
   ForEachChildView(OwnerBoss(Owner()), [&](IControlView* v) { v->Disable(invalidate); });
 }
 
-bool16 CControlView::IsEnabled() const { return fEnabled; }
+bool16 CControlView::IsEnabled() const {
+  return fEnabled;
+}
 
 void CControlView::Draw(IViewPort*, SysRgn*) {}
 

@@ -8,6 +8,7 @@
 #include "IEvent.h"
 #include "IPanelControlData.h"
 #include "ISubject.h"
+#include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "Invalidations.h"
 #include "KedAssert.h"
@@ -47,7 +48,9 @@ DialogImpl::~DialogImpl() {
   if (fParent) fParent->Release();
 }
 
-Boss* DialogImpl::Self() const { return dynamic_cast<Boss*>(Owner()); }
+Boss* DialogImpl::Self() const {
+  return dynamic_cast<Boss*>(Owner());
+}
 
 DialogImpl* DialogOf(const Boss* dialog) {
   return dialog ? dynamic_cast<DialogImpl*>(dialog->Peek(IID_IDIALOG)) : nullptr;
@@ -98,7 +101,9 @@ void DialogImpl::DetachObservers() {
     if (auto* observer = w->Get<IObserver>()) observer->AutoDetach();
 }
 
-IControlView* DialogImpl::GetParentView() const { return fParent ? fParent->Get<IControlView>() : nullptr; }
+IControlView* DialogImpl::GetParentView() const {
+  return fParent ? fParent->Get<IControlView>() : nullptr;
+}
 
 void DialogImpl::PressOK() {
   Boss* self = Self();
@@ -120,14 +125,19 @@ void DialogImpl::PressOK() {
   fLastFault = fault;
   if (fault != 0) {
     fState = kOpen;
-    if (Boss* widget = WidgetTree::FindByID(self, fault)) {
-      if (auto* handler = widget->Get<IEventHandler>()) {
-        if (auto* focus = self->Get<IKeyFocusHandler>()) focus->RequestFocus(handler, kTrue);
-      }
-    }
+    FocusFault(fault);
     return;
   }
   Close();
+}
+
+void DialogImpl::FocusFault(WidgetID fault) {
+  Boss* widget = WidgetTree::FindByID(Self(), fault);
+  if (!widget || !widget->GetSession().Classes().IsA(widget->GetClass(), kEditBoxWidgetBoss)) return;
+  auto* handler = widget->Get<IEventHandler>();
+  auto* focus = Self()->Get<IKeyFocusHandler>();
+  if (!handler || !focus || !focus->RequestFocus(handler, kTrue)) return;
+  if (auto* selection = widget->Get<ITextSelection>()) selection->Select(0, -1);
 }
 
 void DialogImpl::PressCancel() {

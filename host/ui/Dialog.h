@@ -4,8 +4,10 @@
 // tree (the dialog's own first, then its widgets in layout order) gets AutoAttach, and after that
 // the controller's InitializeDialogFields (Dialogs::OpenOrder can swap the two for tests). Then
 // the first edit box (layout order) that can take it gets the key focus.
-// OK (front dialog only): ValidateDialogFields; a non-zero answer keeps the dialog open and gives
-// the widget it names the key focus when it can take it; 0 closes. Cancel: CancelDialog, then
+// OK (front dialog only): ValidateDialogFields; a non-zero answer keeps the dialog open, and when
+// it names an edit box, that box gets the key focus with its text selected (other widgets at fault
+// are left as they are: moving the focus into a character table would change the current class);
+// 0 closes. Cancel: CancelDialog, then
 // closing. Closing runs once: dialogs opened over this one are cancelled first, then
 // CloseDialogFields, AutoDetach of every observer in layout order, the key focus and pending
 // redraws are dropped, the widgets are released and the dialog leaves the session's list.
@@ -41,6 +43,7 @@ class DialogImpl : public CKedPart<IDialog> {
  private:
   void Close();
   void FinishClosing();  // from kClosing on: the rest of closing, once
+  void FocusFault(WidgetID fault);
   void AttachObservers();
   void DetachObservers();
   Boss* Self() const;

@@ -10,7 +10,9 @@ void CDialogController::ResetDialog() {}
 void CDialogController::CancelDialog() {}
 void CDialogController::DialogClosing() {}
 void CDialogController::InitializeDialogFields(IActiveContext*) {}
-WidgetID CDialogController::ValidateDialogFields(IActiveContext*) { return 0; }
+WidgetID CDialogController::ValidateDialogFields(IActiveContext*) {
+  return 0;
+}
 void CDialogController::ApplyDialogFields(IActiveContext*, const WidgetID&) {}
 void CDialogController::ResetDialogFields(IActiveContext*) {}
 void CDialogController::CloseDialogFields(IActiveContext*) {}

@@ -40,8 +40,8 @@ class DialogMgrImpl : public CKedPart<IDialogMgr> {
   using CKedPart::CKedPart;
   IDialog* CreateNewDialog(const RsrcSpec& spec, int32 kind, int32, bool16, bool16) override {
     Session& session = Boss::Of(this)->GetSession();
-    const std::string origin =
-        "view resource " + std::to_string(spec.fRsrcID) + " of type " + TypeName(spec.fType) + " of plug-in " + HexID(spec.fPluginID);
+    const std::string origin = "view resource " + std::to_string(spec.fRsrcID) + " of type " + TypeName(spec.fType) +
+                               " of plug-in " + HexID(spec.fPluginID);
     const LoadedPlugin* plugin = session.Plugins().Find(spec.fPluginID);
     if (!plugin) {
       KedReportAssertion(("cannot create a dialog from " + origin + ": no such plug-in is loaded").c_str(), kSourceFile,

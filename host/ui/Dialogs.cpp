@@ -43,7 +43,9 @@ IDialog* Dialogs::Create(const ViewResource& view, int32 kind, const std::string
   return dialog;
 }
 
-bool Dialogs::IsOpen(const Boss* dialog) const { return std::find(fOpen.begin(), fOpen.end(), dialog) != fOpen.end(); }
+bool Dialogs::IsOpen(const Boss* dialog) const {
+  return std::find(fOpen.begin(), fOpen.end(), dialog) != fOpen.end();
+}
 
 std::vector<Boss*> Dialogs::ChildrenOf(const Boss* dialog) const {
   std::vector<Boss*> children;
@@ -75,7 +77,9 @@ int Dialogs::AddListener(Listener listener) {
   return fNextListener++;
 }
 
-void Dialogs::RemoveListener(int id) { fListeners.erase(id); }
+void Dialogs::RemoveListener(int id) {
+  fListeners.erase(id);
+}
 
 void Dialogs::WillOpen(Boss* dialog) {
   auto it = std::find(fBuilt.begin(), fBuilt.end(), dialog);
@@ -87,7 +91,9 @@ void Dialogs::WillOpen(Boss* dialog) {
   fOpen.insert(fOpen.begin(), dialog);
 }
 
-void Dialogs::DidOpen(Boss* dialog) { Notify(dialog, Change::kOpened); }
+void Dialogs::DidOpen(Boss* dialog) {
+  Notify(dialog, Change::kOpened);
+}
 
 void Dialogs::DidClose(Boss* dialog) {
   auto it = std::find(fOpen.begin(), fOpen.end(), dialog);

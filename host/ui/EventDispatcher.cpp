@@ -27,7 +27,6 @@ class KeepAlive {
   Boss* fBoss;
 };
 
-
 bool IsEnabled(Boss* w) {
   auto* view = w->Get<IControlView>();
   return view && view->IsEnabled();
@@ -62,18 +61,25 @@ bool16 Deliver(Boss* target, IEvent& e) {
   auto* handler = target ? target->Get<IEventHandler>() : nullptr;
   if (!handler) return kFalse;
   switch (e.GetType()) {
-    case IEvent::kLButtonDn: return handler->LButtonDn(&e);
-    case IEvent::kLButtonUp: return handler->LButtonUp(&e);
-    case IEvent::kDoubleClick: return handler->ButtonDblClk(&e);
-    case IEvent::kMouseDrag: return handler->MouseDrag(&e);
-    case IEvent::kKeyDown: return handler->KeyDown(&e);
+    case IEvent::kLButtonDn:
+      return handler->LButtonDn(&e);
+    case IEvent::kLButtonUp:
+      return handler->LButtonUp(&e);
+    case IEvent::kDoubleClick:
+      return handler->ButtonDblClk(&e);
+    case IEvent::kMouseDrag:
+      return handler->MouseDrag(&e);
+    case IEvent::kKeyDown:
+      return handler->KeyDown(&e);
   }
   return kFalse;
 }
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { ReleaseCapture(); }
+EventDispatcher::~EventDispatcher() {
+  ReleaseCapture();
+}
 
 void EventDispatcher::ReleaseCapture() {
   if (Boss* b = std::exchange(fCapture, nullptr)) b->Release();

@@ -6,11 +6,10 @@
 // a selected text, and a click into the box that already has the focus puts the caret after the
 // last character (the model knows no glyph positions). Typing broadcasts kTextChangeStateMessage.
 // A hosted widget may hold the focus; its click asks for it and still answers not handled.
-#include "CEventHandler.h"
-
 #include <algorithm>
 #include <string>
 
+#include "CEventHandler.h"
 #include "IWidgetData.h"
 #include "KeyFocus.h"
 #include "WidgetTree.h"
@@ -19,15 +18,29 @@
 #include "runtime/Session.h"
 
 CEventHandler::~CEventHandler() = default;
-bool16 CEventHandler::LButtonDn(IEvent*) { return kFalse; }
-bool16 CEventHandler::LButtonUp(IEvent*) { return kFalse; }
-bool16 CEventHandler::ButtonDblClk(IEvent*) { return kFalse; }
-bool16 CEventHandler::MouseDrag(IEvent*) { return kFalse; }
-bool16 CEventHandler::KeyDown(IEvent*) { return kFalse; }
-bool16 CEventHandler::CanHaveKeyFocus() const { return kFalse; }
+bool16 CEventHandler::LButtonDn(IEvent*) {
+  return kFalse;
+}
+bool16 CEventHandler::LButtonUp(IEvent*) {
+  return kFalse;
+}
+bool16 CEventHandler::ButtonDblClk(IEvent*) {
+  return kFalse;
+}
+bool16 CEventHandler::MouseDrag(IEvent*) {
+  return kFalse;
+}
+bool16 CEventHandler::KeyDown(IEvent*) {
+  return kFalse;
+}
+bool16 CEventHandler::CanHaveKeyFocus() const {
+  return kFalse;
+}
 
 CHostedWidgetEventHandler::~CHostedWidgetEventHandler() = default;
-bool16 CHostedWidgetEventHandler::CanHaveKeyFocus() const { return kTrue; }
+bool16 CHostedWidgetEventHandler::CanHaveKeyFocus() const {
+  return kTrue;
+}
 
 bool16 CHostedWidgetEventHandler::LButtonDn(IEvent*) {
   KeyFocus::Request(this);
@@ -106,7 +119,9 @@ bool16 CEditBoxEventHandler::KeyDown(IEvent* e) {
   return kTrue;
 }
 
-bool16 CEditBoxEventHandler::CanHaveKeyFocus() const { return kTrue; }
+bool16 CEditBoxEventHandler::CanHaveKeyFocus() const {
+  return kTrue;
+}
 
 namespace {
 

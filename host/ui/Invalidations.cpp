@@ -30,7 +30,6 @@ void Invalidations::Forget(const Boss* window) {
   std::erase_if(fEntries, [&](const Invalidation& e) { return e.fWindow == window; });
 }
 
-
 void Invalidations::ForgetIf(const std::function<bool(const Invalidation&)>& match) {
   std::erase_if(fEntries, match);
 }

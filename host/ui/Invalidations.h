@@ -15,8 +15,8 @@ struct Invalidation {
   const Boss* fWindow = nullptr;  // the window root; nil for a view outside any window. Identity only
   const Boss* fView = nullptr;    // the widget; identity only, it may be gone by the time it is read
   WidgetID fWidgetID = 0;
-  std::string fName;              // the widget's name from the resource
-  PMRect fArea;                   // in window coordinates
+  std::string fName;  // the widget's name from the resource
+  PMRect fArea;       // in window coordinates
 };
 
 class Invalidations : public SessionService {

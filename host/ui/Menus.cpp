@@ -74,7 +74,8 @@ void Menus::Refresh() {
     }
     int32 i = 0;
     for (MenuEntry& e : fEntries)
-      if (e.fComponentClass == first.fComponentClass) e.fEnabled = list.GetNthActionState(i++) != IActionStateList::kDisabled;
+      if (e.fComponentClass == first.fComponentClass)
+        e.fEnabled = list.GetNthActionState(i++) != IActionStateList::kDisabled;
   }
 }
 

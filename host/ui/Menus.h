@@ -58,7 +58,9 @@ class ActionStateList : public IActionStateList {
   void SetNthActionState(int32 index, int16 state) override {
     if (Valid(index)) fEntries[size_t(index)].fState = state;
   }
-  int16 GetNthActionState(int32 index) const override { return Valid(index) ? fEntries[size_t(index)].fState : int16(kDisabled); }
+  int16 GetNthActionState(int32 index) const override {
+    return Valid(index) ? fEntries[size_t(index)].fState : int16(kDisabled);
+  }
 
  private:
   bool Valid(int32 index) const { return index >= 0 && index < Length(); }

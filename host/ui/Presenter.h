@@ -51,7 +51,7 @@ class ScriptedPresenter : public Presenter {
 
  private:
   struct Answer {
-    int16 fButton;       // 0: by label
+    int16 fButton;  // 0: by label
     std::string fLabel;
   };
   std::deque<Answer> fAnswers;

@@ -15,7 +15,8 @@ using Entries = std::vector<std::pair<PMIID, ImplementationID>>;
 
 void Define(ClassTable& classes, ClassID id, const char* name, const Entries& own) {
   classes.Declare(id, 0, name);
-  Entries all = {{IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
+  Entries all = {
+      {IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
   all.insert(all.end(), own.begin(), own.end());
   for (const auto& [iid, impl] : all) classes.Extend(id, iid, impl);
 }

@@ -74,7 +74,8 @@ void DialogFixture::TearDown() {
 }
 
 IKedUnknown* DialogFixture::MakeSetManagerDialog() {
-  IDialog* dialog = session().Service<Dialogs>().Create(SetManagerDialogResource(), 1, "the fixture's set-manager dialog");
+  IDialog* dialog =
+      session().Service<Dialogs>().Create(SetManagerDialogResource(), 1, "the fixture's set-manager dialog");
   if (!dialog) return nullptr;
   fDialogBoss = Boss::Of(dialog);
   fRecorder.Attach(fDialogBoss, IID_IKINSOKUDLGSETMANAGER);
@@ -100,7 +101,9 @@ IDialog* DialogFixture::OpenMainDialog() {
   return dialog;
 }
 
-IKedUnknown* DialogFixture::DialogBoss() { return fDialogBoss; }
+IKedUnknown* DialogFixture::DialogBoss() {
+  return fDialogBoss;
+}
 
 IKinsokuDlgSetManager* DialogFixture::SetManager() {
   return fDialogBoss ? fDialogBoss->Get<IKinsokuDlgSetManager>() : nullptr;
@@ -122,4 +125,6 @@ ScriptedPresenter& DialogFixture::Answers() {
   return *alerts.GetScripted();
 }
 
-const std::vector<AlertRecord>& DialogFixture::AlertHistory() { return session().Service<Alerts>().History(); }
+const std::vector<AlertRecord>& DialogFixture::AlertHistory() {
+  return session().Service<Alerts>().History();
+}

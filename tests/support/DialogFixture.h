@@ -26,11 +26,11 @@ class DialogFixture : public DocumentFixture {
   // opened (observers attached, controller initialised); the recorder is attached.
   IDialog* OpenMainDialog();
 
-  IKedUnknown* DialogBoss();                 // the last dialog made; not counted
-  IKinsokuDlgSetManager* SetManager();       // on DialogBoss(); not counted
-  IControlView* Widget(WidgetID id);         // in DialogBoss()'s panel; nil if none
+  IKedUnknown* DialogBoss();            // the last dialog made; not counted
+  IKinsokuDlgSetManager* SetManager();  // on DialogBoss(); not counted
+  IControlView* Widget(WidgetID id);    // in DialogBoss()'s panel; nil if none
   IControlView* WidgetNamed(const std::string& name);
-  ScriptedPresenter& Answers();              // queue alert answers here
+  ScriptedPresenter& Answers();  // queue alert answers here
   const std::vector<AlertRecord>& AlertHistory();
   RecordingObserver& Recorder() { return fRecorder; }
 

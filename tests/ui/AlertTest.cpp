@@ -35,7 +35,9 @@ class AlertTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     auto& t = session().Service<Translations>();
-    t.AddTable("en_US", {{"Alert_Test_Question", "Shall we?"}, {"Alert_Test_Go", "Go ahead"}, {"Alert_Test_English_Only", "Only in English"}});
+    t.AddTable("en_US", {{"Alert_Test_Question", "Shall we?"},
+                         {"Alert_Test_Go", "Go ahead"},
+                         {"Alert_Test_English_Only", "Only in English"}});
     t.AddTable("ja_JP", {{"Alert_Test_Question", "よろしいですか"}, {"Alert_Test_Go", "進む"}, {"OK", "了解"}});
     alerts().SetPresenter(std::make_unique<ScriptedPresenter>());
   }
@@ -59,7 +61,12 @@ TEST_F(AlertTest, KeysAreShownTranslatedAndOtherTextsAsTheyStand) {
     std::vector<std::string> fButtons;
   } cases[] = {
       {kEnglishLocale, "Alert_Test_Question", "Alert_Test_Go", "Plain label", "Shall we?", {"Go ahead", "Plain label"}},
-      {kJapaneseLocale, "Alert_Test_Question", "Alert_Test_Go", "Plain label", "よろしいですか", {"進む", "Plain label"}},
+      {kJapaneseLocale,
+       "Alert_Test_Question",
+       "Alert_Test_Go",
+       "Plain label",
+       "よろしいですか",
+       {"進む", "Plain label"}},
       {kJapaneseLocale, "Alert_Test_English_Only", "OK", "", "Only in English", {"了解"}},
       {kEnglishLocale, "A text that is no key: ^1", "Yes?", "No?", "A text that is no key: ^1", {"Yes?", "No?"}},
   };
@@ -155,7 +162,8 @@ TEST_F(AlertTest, AButtonLeftOutKeepsTheNumberingOfTheOthers) {
   EXPECT_EQ(user.fSeen[0].fButtons, (std::vector<std::string>{"Yes", "Cancel"}));
   EXPECT_EQ(user.fSeen[0].fCancelButton, 2);
   alerts().SetPresenter(std::make_unique<ScriptedPresenter>());
-  EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "", "Cancel", 1, 3), 3) << "unanswered: the cancel button, by its own number";
+  EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "", "Cancel", 1, 3), 3)
+      << "unanswered: the cancel button, by its own number";
   session().Assertions().Clear();
 }
 

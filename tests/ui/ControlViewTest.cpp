@@ -50,8 +50,8 @@ TEST_P(ControlViewConformance, PersistsFrameIDAndFlagsInThisOrder) {
   View(w)->Disable();
   ValueStream stream;
   View(w)->ReadWrite(&stream, kControlViewImpl);
-  std::vector<ValueStream::Value> expected = {PMReal(1.5), PMReal(2), PMReal(31.5), PMReal(42), int32(0x1234),
-                                              bool16(kFalse), bool16(kFalse)};
+  std::vector<ValueStream::Value> expected = {PMReal(1.5),   PMReal(2),      PMReal(31.5),  PMReal(42),
+                                              int32(0x1234), bool16(kFalse), bool16(kFalse)};
   EXPECT_EQ(stream.Values(), expected);
   stream.StartReading();
   View(copy)->ReadWrite(&stream, kControlViewImpl);
@@ -67,10 +67,10 @@ TEST_P(ControlViewConformance, PersistsFrameIDAndFlagsInThisOrder) {
 
 TEST_P(ControlViewConformance, InvalidationsAreLoggedInWindowCoordinates) {
   const bool isDialog = GetParam().fClass == kDialogBoss;
-  Boss* dialog = MakeDialog(W(kDialogBoss, 0, "Window", R(100, 200, 400, 300),
-                              {W(kGroupPanelWidgetBoss, 0, "Group", R(20, 30, 300, 200),
-                                 {W(isDialog ? kGroupPanelWidgetBoss : GetParam().fClass, 0x77, "Subject",
-                                    R(5, 7, 60, 20))})}));
+  Boss* dialog =
+      MakeDialog(W(kDialogBoss, 0, "Window", R(100, 200, 400, 300),
+                   {W(kGroupPanelWidgetBoss, 0, "Group", R(20, 30, 300, 200),
+                      {W(isDialog ? kGroupPanelWidgetBoss : GetParam().fClass, 0x77, "Subject", R(5, 7, 60, 20))})}));
   ASSERT_NE(dialog, nullptr);
   Boss* w = isDialog ? dialog : Find(dialog, "Subject");
   const PMRect inWindow = isDialog ? R(0, 0, 400, 300) : R(25, 37, 60, 20);
@@ -108,22 +108,19 @@ TEST_P(ControlViewConformance, ConvertsBetweenGlobalAndWindowPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHostWidgetClass, ControlViewConformance,
-                         ::testing::Values(WidgetClass{kDialogBoss, "Dialog"},
-                                           WidgetClass{kGroupPanelWidgetBoss, "GroupPanel"},
-                                           WidgetClass{kStaticTextWidgetBoss, "StaticText"},
-                                           WidgetClass{kButtonWidgetBoss, "Button"},
-                                           WidgetClass{kEditBoxWidgetBoss, "EditBox"},
-                                           WidgetClass{kDropDownListWidgetBoss, "DropDownList"},
-                                           WidgetClass{kScrollBarWidgetBoss, "ScrollBar"},
-                                           WidgetClass{kHostedWidgetBoss, "HostedWidget"}),
-                         [](const auto& info) { return std::string(info.param.fName); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryHostWidgetClass, ControlViewConformance,
+    ::testing::Values(WidgetClass{kDialogBoss, "Dialog"}, WidgetClass{kGroupPanelWidgetBoss, "GroupPanel"},
+                      WidgetClass{kStaticTextWidgetBoss, "StaticText"}, WidgetClass{kButtonWidgetBoss, "Button"},
+                      WidgetClass{kEditBoxWidgetBoss, "EditBox"}, WidgetClass{kDropDownListWidgetBoss, "DropDownList"},
+                      WidgetClass{kScrollBarWidgetBoss, "ScrollBar"}, WidgetClass{kHostedWidgetBoss, "HostedWidget"}),
+    [](const auto& info) { return std::string(info.param.fName); });
 
 TEST_F(UiTest, DisableReachesEnclosedWidgetsAndEnableOnlyWithRecurse) {
-  Boss* group = Build(W(kGroupPanelWidgetBoss, 0, "Outer", R(0, 0, 200, 200),
-                        {W(kButtonWidgetBoss, 0, "Button", R(0, 0, 20, 20)),
-                         W(kGroupPanelWidgetBoss, 0, "Inner", R(30, 30, 100, 100),
-                           {W(kEditBoxWidgetBoss, 0, "Edit", R(0, 0, 50, 20))})}));
+  Boss* group = Build(
+      W(kGroupPanelWidgetBoss, 0, "Outer", R(0, 0, 200, 200),
+        {W(kButtonWidgetBoss, 0, "Button", R(0, 0, 20, 20)), W(kGroupPanelWidgetBoss, 0, "Inner", R(30, 30, 100, 100),
+                                                               {W(kEditBoxWidgetBoss, 0, "Edit", R(0, 0, 50, 20))})}));
   ASSERT_NE(group, nullptr);
   auto enabled = [&](const char* name) { return bool(View(Find(group, name))->IsEnabled()); };
   View(group)->Disable();
@@ -137,7 +134,8 @@ TEST_F(UiTest, DisableReachesEnclosedWidgetsAndEnableOnlyWithRecurse) {
 }
 
 TEST_F(UiTest, ShowingAndHidingAskForARedrawOnlyWhenTheStateChanges) {
-  Boss* dialog = MakeDialog(W(kDialogBoss, 0, "Window", R(0, 0, 200, 100), {W(kStaticTextWidgetBoss, 0xC20B, "Text", R(10, 10, 50, 20))}));
+  Boss* dialog = MakeDialog(
+      W(kDialogBoss, 0, "Window", R(0, 0, 200, 100), {W(kStaticTextWidgetBoss, 0xC20B, "Text", R(10, 10, 50, 20))}));
   ASSERT_NE(dialog, nullptr);
   Boss* text = Find(dialog, "Text");
   invalidations().Take(dialog);
@@ -153,10 +151,10 @@ TEST_F(UiTest, ShowingAndHidingAskForARedrawOnlyWhenTheStateChanges) {
 }
 
 TEST_F(UiTest, FrameInWindowAddsTheEnclosingFramesBelowTheRoot) {
-  Boss* dialog = MakeDialog(W(kDialogBoss, 0, "Window", R(500, 500, 400, 300),
-                              {W(kGroupPanelWidgetBoss, 0, "A", R(10, 20, 300, 200),
-                                 {W(kGroupPanelWidgetBoss, 0, "B", R(1, 2, 200, 100),
-                                    {W(kHostedWidgetBoss, 0, "C", R(3, 4, 20, 20))})})}));
+  Boss* dialog = MakeDialog(
+      W(kDialogBoss, 0, "Window", R(500, 500, 400, 300),
+        {W(kGroupPanelWidgetBoss, 0, "A", R(10, 20, 300, 200),
+           {W(kGroupPanelWidgetBoss, 0, "B", R(1, 2, 200, 100), {W(kHostedWidgetBoss, 0, "C", R(3, 4, 20, 20))})})}));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(WidgetTree::FrameInWindow(Find(dialog, "C")), R(14, 26, 20, 20));
   EXPECT_EQ(WidgetTree::FrameInWindow(dialog), R(0, 0, 400, 300));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CObserver.h"
+#include "IActionComponent.h"
 #include "IEvent.h"
 #include "ISession.h"
 #include "IWidgetData.h"
@@ -18,6 +19,7 @@
 #include "runtime/ImplementationRegistry.h"
 #include "ui/EventDispatcher.h"
 #include "ui/KeyFocus.h"
+#include "ui/Menus.h"
 
 namespace {
 
@@ -95,27 +97,36 @@ class DialogTest : public UiTest {
     auto& registry = session().Registry();
     registry.Install(HostFactory<TestController>(kTestControllerImpl));
     registry.Install(HostFactory<TestObserver>(kTestObserverImpl));
-    session().Classes().Add(BossClass{kTestDialogBoss, kDialogBoss, "kTestDialogBoss",
-                                      {{IID_IDIALOGCONTROLLER, kTestControllerImpl}, {IID_IOBSERVER, kTestObserverImpl}}});
-    session().Classes().Add(BossClass{kTestObservedButtonBoss, kButtonWidgetBoss, "kTestObservedButtonBoss",
-                                      {{IID_IOBSERVER, kTestObserverImpl}}});
+    session().Classes().Add(
+        BossClass{kTestDialogBoss,
+                  kDialogBoss,
+                  "kTestDialogBoss",
+                  {{IID_IDIALOGCONTROLLER, kTestControllerImpl}, {IID_IOBSERVER, kTestObserverImpl}}});
+    session().Classes().Add(BossClass{
+        kTestObservedButtonBoss, kButtonWidgetBoss, "kTestObservedButtonBoss", {{IID_IOBSERVER, kTestObserverImpl}}});
   }
   void TearDown() override {
     Reaction() = nullptr;
     UiTest::TearDown();
   }
-  // name { B1, Group { B2, Edit (ID 0x22) }, B3 } with observers on the dialog and the three buttons.
+  // name { B1, Group { B2, Edit (ID 0x22) }, B3, Hosted (ID 0x23) } with observers on the dialog and
+  // the three buttons.
   Boss* MakeObserved(const std::string& name) {
     return MakeDialog(W(kTestDialogBoss, 0, name, R(0, 0, 300, 200),
                         {W(kTestObservedButtonBoss, 0, name + ".B1", R(0, 0, 20, 20)),
                          W(kGroupPanelWidgetBoss, 0, name + ".Group", R(30, 0, 200, 100),
                            {W(kTestObservedButtonBoss, 0, name + ".B2", R(0, 0, 20, 20)),
                             W(kEditBoxWidgetBoss, 0x22, name + ".Edit", R(0, 30, 80, 20))}),
-                         W(kTestObservedButtonBoss, 0, name + ".B3", R(0, 120, 20, 20))}));
+                         W(kTestObservedButtonBoss, 0, name + ".B3", R(0, 120, 20, 20)),
+                         W(kHostedWidgetBoss, 0x23, name + ".Hosted", R(0, 150, 20, 20))}));
   }
   using Strings = std::vector<std::string>;
-  static Strings Attached(const std::string& n) { return {"attach:" + n, "attach:" + n + ".B1", "attach:" + n + ".B2", "attach:" + n + ".B3"}; }
-  static Strings Detached(const std::string& n) { return {"detach:" + n, "detach:" + n + ".B1", "detach:" + n + ".B2", "detach:" + n + ".B3"}; }
+  static Strings Attached(const std::string& n) {
+    return {"attach:" + n, "attach:" + n + ".B1", "attach:" + n + ".B2", "attach:" + n + ".B3"};
+  }
+  static Strings Detached(const std::string& n) {
+    return {"detach:" + n, "detach:" + n + ".B1", "detach:" + n + ".B2", "detach:" + n + ".B3"};
+  }
   static Strings Concat(std::initializer_list<Strings> parts) {
     Strings all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -170,9 +181,21 @@ TEST_F(DialogTest, AValidationThatNamesAWidgetKeepsTheDialogOpen) {
   EXPECT_EQ(Log(), (Strings{"validate:D"}));
   EXPECT_EQ(DialogIn(d)->GetState(), IDialog::kOpen);
   EXPECT_EQ(DialogOf(d)->GetLastFault(), 0x22u);
-  EXPECT_EQ(KeyFocus::Holder(d), Find(d, "D.Edit")) << "the widget at fault gets the key focus";
+  EXPECT_EQ(KeyFocus::Holder(d), Find(d, "D.Edit")) << "the edit box at fault gets the key focus";
+  int32 start = -1, end = -1;
+  Find(d, "D.Edit")->Get<ITextControlData>()->SetString("typed", kTrue, kFalse, kFalse);
+  KeyFocus::Clear(d);
+  ValidateAnswers() = {0x22};
   DialogIn(d)->PressOK();
-  EXPECT_EQ(Log(), Concat({{"validate:D", "validate:D", "close:D"}, Detached("D")}));
+  Find(d, "D.Edit")->Get<ITextSelection>()->GetSelection(&start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 5) << "with its text selected";
+  ValidateAnswers() = {0x23};
+  KeyFocus::Clear(d);
+  DialogIn(d)->PressOK();
+  EXPECT_EQ(KeyFocus::Holder(d), nullptr) << "a widget at fault that is no edit box does not take the focus";
+  DialogIn(d)->PressOK();
+  EXPECT_EQ(Log(), Concat({{"validate:D", "validate:D", "validate:D", "validate:D", "close:D"}, Detached("D")}));
 }
 
 TEST_F(DialogTest, CancelCallsCancelDialogThenCloses) {
@@ -334,7 +357,8 @@ TEST_F(DialogTest, TheDialogsOwnButtonsPressItsOKAndCancel) {
                {"Cancel by name", 0, "CancelButton", "cancel:D"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
-    Boss* d = MakeDialog(W(kTestDialogBoss, 0, "D", R(0, 0, 200, 100), {W(kButtonWidgetBoss, c.fID, c.fName, R(10, 10, 80, 22))}));
+    Boss* d = MakeDialog(
+        W(kTestDialogBoss, 0, "D", R(0, 0, 200, 100), {W(kButtonWidgetBoss, c.fID, c.fName, R(10, 10, 80, 22))}));
     ASSERT_NE(d, nullptr);
     DialogIn(d)->Open();
     Log().clear();
@@ -357,7 +381,8 @@ TEST_F(DialogTest, ListenersHearDialogsOpenAndClose) {
   DialogIn(d)->Open();
   DialogIn(d)->PressCancel();
   dialogs().RemoveListener(id);
-  EXPECT_EQ(heard, (Strings{"opened:D:" + std::to_string(int(IDialog::kOpen)), "closed:D:" + std::to_string(int(IDialog::kClosed))}));
+  EXPECT_EQ(heard, (Strings{"opened:D:" + std::to_string(int(IDialog::kOpen)),
+                            "closed:D:" + std::to_string(int(IDialog::kClosed))}));
 }
 
 TEST_F(DialogTest, TheBuilderMakesOneBossPerWidgetWithItsResourceState) {
@@ -410,12 +435,15 @@ TEST_F(DialogTest, AResourceThatCannotBeBuiltGivesNilNamingIt) {
     const char* fNamed;
   };
   const Case cases[] = {
-      {"an unknown class", W(kDialogBoss, 0, "D", R(0, 0, 10, 10), {W(0x0DEE, 0xC20E, "Mystery", R(0, 0, 1, 1))}), "'Mystery' 0xC20E"},
-      {"an implementation no module registered", W(kDialogBoss, 0, "D", R(0, 0, 10, 10),
-                                                   {W(kButtonWidgetBoss, 0, "Fine", R(0, 0, 1, 1)), W(0x0D60, 0, "Unmade", R(0, 0, 1, 1))}),
+      {"an unknown class", W(kDialogBoss, 0, "D", R(0, 0, 10, 10), {W(0x0DEE, 0xC20E, "Mystery", R(0, 0, 1, 1))}),
+       "'Mystery' 0xC20E"},
+      {"an implementation no module registered",
+       W(kDialogBoss, 0, "D", R(0, 0, 10, 10),
+         {W(kButtonWidgetBoss, 0, "Fine", R(0, 0, 1, 1)), W(0x0D60, 0, "Unmade", R(0, 0, 1, 1))}),
        "'Unmade' of class kTestUnmadeBoss"},
-      {"enclosed widgets without a panel", W(kDialogBoss, 0, "D", R(0, 0, 10, 10),
-                                             {W(kButtonWidgetBoss, 0, "Parent", R(0, 0, 1, 1), {W(kButtonWidgetBoss, 0, "Kid", R(0, 0, 1, 1))})}),
+      {"enclosed widgets without a panel",
+       W(kDialogBoss, 0, "D", R(0, 0, 10, 10),
+         {W(kButtonWidgetBoss, 0, "Parent", R(0, 0, 1, 1), {W(kButtonWidgetBoss, 0, "Kid", R(0, 0, 1, 1))})}),
        "'Parent'"},
       {"a root that is no dialog", W(kGroupPanelWidgetBoss, 0, "NotADialog", R(0, 0, 10, 10)), "kGroupPanelWidgetBoss"},
   };
@@ -428,7 +456,8 @@ TEST_F(DialogTest, AResourceThatCannotBeBuiltGivesNilNamingIt) {
     EXPECT_EQ(dialogs().Create(view, 1, "view resource 77 of the test"), nullptr);
     bool named = false;
     for (const auto& r : session().Assertions().Records())
-      named = named || (r.fMessage.find("view resource 77 of the test") != std::string::npos && r.fMessage.find(c.fNamed) != std::string::npos);
+      named = named || (r.fMessage.find("view resource 77 of the test") != std::string::npos &&
+                        r.fMessage.find(c.fNamed) != std::string::npos);
     EXPECT_TRUE(named) << "no report names the resource and " << c.fNamed;
     EXPECT_EQ(LeftBehind(), "");
   }
@@ -445,8 +474,10 @@ TEST_F(DialogTest, TheDialogManagerReportsWhatItCannotFind) {
     PluginID fPlugin;
     RsrcID fID;
     const char* fReport;
-  } cases[] = {{"no such plug-in", 0x0D99, kKinsokuDlgRsrcID, "view resource 1020 of type VIEW of plug-in 0xD99: no such plug-in is loaded"},
-               {"no such resource", kKinsokuDlgPluginID, 4321, "view resource 4321 of type VIEW of plug-in 0xC201: the plug-in has no such resource"}};
+  } cases[] = {{"no such plug-in", 0x0D99, kKinsokuDlgRsrcID,
+                "view resource 1020 of type VIEW of plug-in 0xD99: no such plug-in is loaded"},
+               {"no such resource", kKinsokuDlgPluginID, 4321,
+                "view resource 4321 of type VIEW of plug-in 0xC201: the plug-in has no such resource"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
     RsrcSpec spec;
@@ -459,6 +490,37 @@ TEST_F(DialogTest, TheDialogManagerReportsWhatItCannotFind) {
   }
   EXPECT_EQ(dialogs().BuiltCount(), 0u);
   session().Assertions().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, ThePlainImplementationsDoNothing) {
+  session().Classes().Add(
+      BossClass{0x0D62, kButtonWidgetBoss, "kTestPlainObservedBoss", {{IID_IOBSERVER, kPlainObserverImpl}}});
+  Boss* d = MakeDialog(W(kDialogBoss, 0, "Plain", R(0, 0, 100, 100), {W(0x0D62, 0, "Watched", R(0, 0, 20, 20))}));
+  ASSERT_NE(d, nullptr);
+  d->Get<IWindowRoot>()->SetWindowOrigin({12, 34});
+  EXPECT_EQ(d->Get<IWindowRoot>()->GetWindowOrigin().x, 12);
+  EXPECT_EQ(d->Get<IWindowRoot>()->GetWindowOrigin().y, 34);
+  DialogIn(d)->Open();
+  Find(d, "Watched")->Get<IButtonState>()->Press();
+  DialogIn(d)->PressOK();
+  EXPECT_FALSE(dialogs().IsOpen(d)) << "the plain controller's validation lets the dialog close";
+
+  Boss* component = Boss::Create(session(), kActionComponentBoss);
+  ASSERT_NE(component, nullptr);
+  ActionStateList list;
+  list.Add(kKinsokuDlgActionID, IActionStateList::kEnabled);
+  list.Add(0x0D70);
+  component->Get<IActionComponent>()->RefreshActionStates(nullptr, &list);
+  EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabled);
+  EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kDisabled);
+  component->Get<IActionComponent>()->PerformAction(nullptr, kKinsokuDlgActionID);
+  EXPECT_TRUE(dialogs().OpenDialogs().empty());
+  component->Release();
+  EXPECT_TRUE(AssertionMessages().empty());
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ class EventTest : public UiTest {
     UiTest::SetUp();
     EventLog().clear();
     session().Registry().Install(HostFactory<RecordingEH>(kRecordingEHImpl));
-    session().Classes().Add(BossClass{kRecordingWidgetBoss, kHostedWidgetBoss, "kRecordingWidgetBoss", {{IID_IEVENTHANDLER, kRecordingEHImpl}}});
+    session().Classes().Add(BossClass{
+        kRecordingWidgetBoss, kHostedWidgetBoss, "kRecordingWidgetBoss", {{IID_IEVENTHANDLER, kRecordingEHImpl}}});
   }
   void TearDown() override {
     fRecorder.Detach();
@@ -130,7 +131,7 @@ TEST_F(EventTest, TheEditBoxEditsItsTextAndMovesItsCaret) {
     fRecorder.Attach(edit, IID_ITEXTCONTROLDATA);
     fRecorder.Clear();
     Delivery d = c.fKey == kVirtualCharacterKey ? dispatcher.Type(dialog, std::u32string(1, c.fChar), c.fMods)
-                                                 : dispatcher.Key(dialog, c.fKey, c.fMods);
+                                                : dispatcher.Key(dialog, c.fKey, c.fMods);
     EXPECT_EQ(d.fTarget, edit);
     EXPECT_EQ(d.fHandled, c.fHandled);
     EXPECT_EQ(text->GetString().GetUTF8(), c.fExpected);
@@ -165,7 +166,8 @@ TEST_F(EventTest, AClickIntoTheEditBoxKeepsTheSelectionWhenItBringsTheFocus) {
 
 TEST_F(EventTest, TheKeyFocusIsRefusedWhereItCannotBe) {
   Boss* dialog = OpenTestDialog();
-  Boss* other = MakeDialog(W(kDialogBoss, 0, "Other", R(0, 0, 100, 100), {W(kEditBoxWidgetBoss, 0, "OtherEdit", R(0, 0, 50, 20))}));
+  Boss* other = MakeDialog(
+      W(kDialogBoss, 0, "Other", R(0, 0, 100, 100), {W(kEditBoxWidgetBoss, 0, "OtherEdit", R(0, 0, 50, 20))}));
   ASSERT_TRUE(dialog && other);
   auto* focus = dialog->Get<IKeyFocusHandler>();
   auto handler = [&](Boss* root, const char* name) { return Find(root, name)->Get<IEventHandler>(); };
@@ -206,12 +208,17 @@ TEST_F(EventTest, ClicksGoToTheDeepestVisibleEnabledWidgetUnderThePoint) {
       {"the later of two widgets lies on top", [] {}, {225, 100}, "Cover"},
       {"the earlier one where the later does not reach", [] {}, {225, 90}, "Bar"},
       {"a hidden widget is looked through", [&] { View(Find(dialog, "Button"))->Hide(); }, {25, 25}, "Group"},
-      {"a disabled widget passes to the enabled one under it", [&] { View(Find(dialog, "Hosted"))->Disable(); }, {115, 25}, "Group"},
+      {"a disabled widget passes to the enabled one under it",
+       [&] { View(Find(dialog, "Hosted"))->Disable(); },
+       {115, 25},
+       "Group"},
   };
   EventDispatcher dispatcher(session());
   for (const Case& c : cases) {
     c.fArrange();
-    EXPECT_EQ(WidgetTree::Describe(dispatcher.Click(dialog, c.fAt).fTarget), WidgetTree::Describe(Find(dialog, c.fTarget))) << c.fWhat;
+    EXPECT_EQ(WidgetTree::Describe(dispatcher.Click(dialog, c.fAt).fTarget),
+              WidgetTree::Describe(Find(dialog, c.fTarget)))
+        << c.fWhat;
   }
   EXPECT_EQ(EventDispatcher::HitTest(dialog, {500, 500}), nullptr) << "outside the window";
   EXPECT_EQ(dispatcher.Click(dialog, {500, 500}).fTarget, nullptr);
@@ -307,7 +314,8 @@ TEST_F(EventTest, DraggingTheScrollBarSendsChangingThenChanged) {
 
 TEST_F(EventTest, OnlyTheFrontDialogTakesInput) {
   Boss* back = OpenTestDialog();
-  Boss* front = MakeDialog(W(kDialogBoss, 0, "Front", R(0, 0, 100, 100), {W(kRecordingWidgetBoss, 0, "FrontHosted", R(0, 0, 50, 50))}));
+  Boss* front = MakeDialog(
+      W(kDialogBoss, 0, "Front", R(0, 0, 100, 100), {W(kRecordingWidgetBoss, 0, "FrontHosted", R(0, 0, 50, 50))}));
   ASSERT_TRUE(back && front);
   DialogIn(front)->Open();
   EventDispatcher dispatcher(session());

@@ -50,18 +50,21 @@ class MainDialogTest : public DialogFixture {
       }
       if (auto* dd = w->Get<IDropDownListController>()) out << " selected=" << dd->GetSelected();
       if (auto* bar = w->Get<IScrollBarData>())
-        out << " bar=" << bar->GetValue() << "/" << bar->GetMinimum() << ".." << bar->GetMaximum() << "+" << bar->GetStep();
+        out << " bar=" << bar->GetValue() << "/" << bar->GetMinimum() << ".." << bar->GetMaximum() << "+"
+            << bar->GetStep();
       if (auto* range = w->Get<IGridSelectionRange>())
         out << " range=" << range->GetStart() << ".." << range->GetEnd() << "/" << range->GetFlag();
       if (auto* data = w->Get<IKinsokuDlgSelectData>())
-        out << " cells=" << data->GetCellCount() << " class=" << data->GetClassIndex() << " bar=" << data->GetScrollBarWidgetID();
+        out << " cells=" << data->GetCellCount() << " class=" << data->GetClassIndex()
+            << " bar=" << data->GetScrollBarWidgetID();
       out << "\n";
     });
     Boss* focus = KeyFocus::Holder(dialog);
     out << "focus=" << (focus ? focus->GetName() : "none") << "\n";
     if (auto* m = dialog->Get<IKinsokuDlgSetManager>())
-      out << "set=" << m->GetCurrentSetName().GetUTF8() << " class=" << m->GetCurrentClass() << " encoding=" << m->GetEncoding()
-          << " modified=" << m->IsModified() << " editable=" << m->IsCurrentSetEditable() << "\n";
+      out << "set=" << m->GetCurrentSetName().GetUTF8() << " class=" << m->GetCurrentClass()
+          << " encoding=" << m->GetEncoding() << " modified=" << m->IsModified()
+          << " editable=" << m->IsCurrentSetEditable() << "\n";
     return out.str();
   }
 };

@@ -56,8 +56,8 @@ class MenuTest : public UiTest {
     UiTest::SetUp();
     Record() = {};
     session().Registry().Install(HostFactory<TestComponent>(kTestComponentImpl));
-    session().Classes().Add(BossClass{kTestComponentBoss, kActionComponentBoss, "kTestComponentBoss",
-                                      {{IID_IACTIONCOMPONENT, kTestComponentImpl}}});
+    session().Classes().Add(BossClass{
+        kTestComponentBoss, kActionComponentBoss, "kTestComponentBoss", {{IID_IACTIONCOMPONENT, kTestComponentImpl}}});
     session().Service<Translations>().AddTable("en_US", {{"Menu_Test_Label", "First entry"}});
     menus().AddEntry(MenuResource{kFirstAction, kTestComponentBoss, "Test", "Menu_Test_Label"});
     menus().AddEntry(MenuResource{kSecondAction, kTestComponentBoss, "Test", "Second entry"});
@@ -112,7 +112,8 @@ TEST_F(MenuTest, AnEntryWhoseClassServesNoActionsIsReportedAndStaysDisabled) {
   menus().Refresh();
   EXPECT_FALSE(menus().IsEnabled(kBrokenAction));
   ASSERT_FALSE(AssertionMessages().empty());
-  EXPECT_NE(AssertionMessages().back().find("menu entry 0xD73 (Broken)"), std::string::npos) << AssertionMessages().back();
+  EXPECT_NE(AssertionMessages().back().find("menu entry 0xD73 (Broken)"), std::string::npos)
+      << AssertionMessages().back();
   EXPECT_FALSE(menus().Perform(kBrokenAction));
   session().Assertions().Clear();
 }

@@ -31,17 +31,19 @@ class PanelTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     session().Registry().Install(HostFactory<TestMarker>(kTestMarkerImpl));
-    session().Classes().Add(BossClass{kTestGroupBoss, kGroupPanelWidgetBoss, "kTestGroupBoss", {{IID_ITESTMARKER, kTestMarkerImpl}}});
+    session().Classes().Add(
+        BossClass{kTestGroupBoss, kGroupPanelWidgetBoss, "kTestGroupBoss", {{IID_ITESTMARKER, kTestMarkerImpl}}});
     // A dialog whose object answers the interface ID 0xC204, as the main dialog's set manager does.
-    session().Classes().Add(BossClass{kTestMarkedDialogBoss, kDialogBoss, "kTestMarkedDialogBoss",
-                                      {{IID_IKINSOKUDLGSETMANAGER, kTestMarkerImpl}}});
+    session().Classes().Add(BossClass{
+        kTestMarkedDialogBoss, kDialogBoss, "kTestMarkedDialogBoss", {{IID_IKINSOKUDLGSETMANAGER, kTestMarkerImpl}}});
   }
   // root { A#1 { B#2 { C#3 } }, D#2, E#4 }
   Boss* MakeTree() {
-    return MakeDialog(W(kDialogBoss, 0, "Root", R(0, 0, 300, 300),
-                        {W(kGroupPanelWidgetBoss, 1, "A", R(0, 0, 100, 100),
-                           {W(kGroupPanelWidgetBoss, 2, "B", R(0, 0, 50, 50), {W(kButtonWidgetBoss, 3, "C", R(0, 0, 10, 10))})}),
-                         W(kButtonWidgetBoss, 2, "D", R(100, 0, 10, 10)), W(kStaticTextWidgetBoss, 4, "E", R(120, 0, 10, 10))}));
+    return MakeDialog(
+        W(kDialogBoss, 0, "Root", R(0, 0, 300, 300),
+          {W(kGroupPanelWidgetBoss, 1, "A", R(0, 0, 100, 100),
+             {W(kGroupPanelWidgetBoss, 2, "B", R(0, 0, 50, 50), {W(kButtonWidgetBoss, 3, "C", R(0, 0, 10, 10))})}),
+           W(kButtonWidgetBoss, 2, "D", R(100, 0, 10, 10)), W(kStaticTextWidgetBoss, 4, "E", R(120, 0, 10, 10))}));
   }
   static std::string Found(Boss* root, WidgetID id, int32 depth) {
     IControlView* v = root->Get<IPanelControlData>()->FindWidget(id, depth);
@@ -57,10 +59,11 @@ TEST_F(PanelTest, FindWidgetSearchesDepthFirstInLayoutOrderDownToTheDepthGiven) 
     int32 fDepth;
     const char* fExpected;
   } cases[] = {
-      {1, 1, "A"},  {2, 9999, "B"}, {2, 1, "D"},   {3, 2, "nil"}, {3, 3, "C"},
-      {3, 9999, "C"}, {4, 1, "E"},  {5, 9999, "nil"}, {0, 9999, "nil"}, {1, 0, "nil"},
+      {1, 1, "A"},    {2, 9999, "B"}, {2, 1, "D"},      {3, 2, "nil"},    {3, 3, "C"},
+      {3, 9999, "C"}, {4, 1, "E"},    {5, 9999, "nil"}, {0, 9999, "nil"}, {1, 0, "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Found(root, c.fID, c.fDepth), c.fExpected) << "ID " << c.fID << " depth " << c.fDepth;
+  for (const Case& c : cases)
+    EXPECT_EQ(Found(root, c.fID, c.fDepth), c.fExpected) << "ID " << c.fID << " depth " << c.fDepth;
 }
 
 TEST_F(PanelTest, APanelListsItsDirectWidgetsInOrder) {
@@ -82,10 +85,12 @@ TEST_F(PanelTest, TheParentChainExcludesTheWidgetAndAnswersTheNearest) {
   Boss* b = Find(root, "B");
   Boss* c = Find(root, "C");
   InterfacePtr<IWidgetParent> ofB(b, IID_IWIDGETPARENT);
-  InterfacePtr<IPanelControlData> nearestOfB(static_cast<IPanelControlData*>(ofB->QueryParentFor(IID_IPANELCONTROLDATA)));
+  InterfacePtr<IPanelControlData> nearestOfB(
+      static_cast<IPanelControlData*>(ofB->QueryParentFor(IID_IPANELCONTROLDATA)));
   EXPECT_EQ(Boss::Of(nearestOfB.get()), Find(root, "A")) << "a panel's chain starts at its parent, not at itself";
   InterfacePtr<IWidgetParent> ofC(c, IID_IWIDGETPARENT);
-  InterfacePtr<IPanelControlData> nearestOfC(static_cast<IPanelControlData*>(ofC->QueryParentFor(IID_IPANELCONTROLDATA)));
+  InterfacePtr<IPanelControlData> nearestOfC(
+      static_cast<IPanelControlData*>(ofC->QueryParentFor(IID_IPANELCONTROLDATA)));
   EXPECT_EQ(Boss::Of(nearestOfC.get()), b);
   InterfacePtr<IDialog> dialog(static_cast<IDialog*>(ofC->QueryParentFor(IID_IDIALOG)));
   EXPECT_EQ(Boss::Of(dialog.get()), root);
@@ -97,9 +102,11 @@ TEST_F(PanelTest, TheParentChainExcludesTheWidgetAndAnswersTheNearest) {
 }
 
 TEST_F(PanelTest, AChildDialogsChainContinuesAtItsParentView) {
-  Boss* parent = MakeDialog(W(kDialogBoss, 0, "Parent", R(0, 0, 300, 300),
-                              {W(kTestGroupBoss, 9, "Marked", R(10, 10, 100, 100), {W(kButtonWidgetBoss, 10, "Inside", R(0, 0, 20, 20))})}));
-  Boss* child = MakeDialog(W(kDialogBoss, 0, "Child", R(0, 0, 200, 100), {W(kButtonWidgetBoss, 11, "ChildButton", R(0, 0, 20, 20))}));
+  Boss* parent = MakeDialog(
+      W(kDialogBoss, 0, "Parent", R(0, 0, 300, 300),
+        {W(kTestGroupBoss, 9, "Marked", R(10, 10, 100, 100), {W(kButtonWidgetBoss, 10, "Inside", R(0, 0, 20, 20))})}));
+  Boss* child = MakeDialog(
+      W(kDialogBoss, 0, "Child", R(0, 0, 200, 100), {W(kButtonWidgetBoss, 11, "ChildButton", R(0, 0, 20, 20))}));
   ASSERT_TRUE(parent && child);
   DialogIn(parent)->Open();
   DialogIn(child)->Open(View(Find(parent, "Inside")));

@@ -91,38 +91,58 @@ TEST_F(SubjectTest, DisruptiveObserversDuringABroadcast) {
   struct Case {
     const char* fName;
     // Sets up a, b and c (attached in this order) and a's or b's reaction.
-    std::function<void(SubjectTest&, ScriptedObserver&, ScriptedObserver&, ScriptedObserver&, ScriptedObserver&)> fArrange;
+    std::function<void(SubjectTest&, ScriptedObserver&, ScriptedObserver&, ScriptedObserver&, ScriptedObserver&)>
+        fArrange;
     Log fFirst;
     Log fSecond;
   };
   const Case cases[] = {
-      {"a detaches itself", [](SubjectTest& t, auto& a, auto&, auto&, auto&) {
+      {"a detaches itself",
+       [](SubjectTest& t, auto& a, auto&, auto&, auto&) {
          a.fReaction = [&] { t.fSubject->DetachObserver(&a, kProtocol); };
-       }, {"a:1", "b:1", "c:1"}, {"b:2", "c:2"}},
-      {"a detaches c, which has not heard it yet", [](SubjectTest& t, auto& a, auto&, auto& c, auto&) {
+       },
+       {"a:1", "b:1", "c:1"},
+       {"b:2", "c:2"}},
+      {"a detaches c, which has not heard it yet",
+       [](SubjectTest& t, auto& a, auto&, auto& c, auto&) {
          a.fReaction = [&] { t.fSubject->DetachObserver(&c, kProtocol); };
-       }, {"a:1", "b:1"}, {"a:2", "b:2"}},
-      {"c detaches a, which heard it already", [](SubjectTest& t, auto& a, auto&, auto& c, auto&) {
+       },
+       {"a:1", "b:1"},
+       {"a:2", "b:2"}},
+      {"c detaches a, which heard it already",
+       [](SubjectTest& t, auto& a, auto&, auto& c, auto&) {
          c.fReaction = [&] { t.fSubject->DetachObserver(&a, kProtocol); };
-       }, {"a:1", "b:1", "c:1"}, {"b:2", "c:2"}},
-      {"a attaches d, which waits for the next broadcast", [](SubjectTest& t, auto& a, auto&, auto&, auto& d) {
+       },
+       {"a:1", "b:1", "c:1"},
+       {"b:2", "c:2"}},
+      {"a attaches d, which waits for the next broadcast",
+       [](SubjectTest& t, auto& a, auto&, auto&, auto& d) {
          a.fReaction = [&] { t.fSubject->AttachObserver(&d, kProtocol); };
-       }, {"a:1", "b:1", "c:1"}, {"a:2", "b:2", "c:2", "d:2"}},
-      {"b detaches and attaches itself again: once now, last next time", [](SubjectTest& t, auto&, auto& b, auto&, auto&) {
+       },
+       {"a:1", "b:1", "c:1"},
+       {"a:2", "b:2", "c:2", "d:2"}},
+      {"b detaches and attaches itself again: once now, last next time",
+       [](SubjectTest& t, auto&, auto& b, auto&, auto&) {
          b.fReaction = [&] {
            t.fSubject->DetachObserver(&b, kProtocol);
            t.fSubject->AttachObserver(&b, kProtocol);
          };
-       }, {"a:1", "b:1", "c:1"}, {"a:2", "c:2", "b:2"}},
-      {"a broadcasts again inside the broadcast", [](SubjectTest& t, auto& a, auto&, auto&, auto&) {
-         a.fReaction = [&] { t.fSubject->Change(9, kProtocol); };
-       }, {"a:1", "a:9", "b:9", "c:9", "b:1", "c:1"}, {"a:2", "b:2", "c:2"}},
-      {"b detaches every observer", [](SubjectTest& t, auto& a, auto& b, auto& c, auto&) {
+       },
+       {"a:1", "b:1", "c:1"},
+       {"a:2", "c:2", "b:2"}},
+      {"a broadcasts again inside the broadcast",
+       [](SubjectTest& t, auto& a, auto&, auto&, auto&) { a.fReaction = [&] { t.fSubject->Change(9, kProtocol); }; },
+       {"a:1", "a:9", "b:9", "c:9", "b:1", "c:1"},
+       {"a:2", "b:2", "c:2"}},
+      {"b detaches every observer",
+       [](SubjectTest& t, auto& a, auto& b, auto& c, auto&) {
          b.fReaction = [&] {
            for (IObserver* o : {static_cast<IObserver*>(&a), static_cast<IObserver*>(&b), static_cast<IObserver*>(&c)})
              t.fSubject->DetachObserver(o, kProtocol);
          };
-       }, {"a:1", "b:1"}, {}},
+       },
+       {"a:1", "b:1"},
+       {}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.fName);

@@ -49,7 +49,9 @@ inline void PrintTo(const PMRect& r, std::ostream* os) {
 }
 
 // left, top, width, height
-inline PMRect R(PMReal left, PMReal top, PMReal width, PMReal height) { return {left, top, left + width, top + height}; }
+inline PMRect R(PMReal left, PMReal top, PMReal width, PMReal height) {
+  return {left, top, left + width, top + height};
+}
 
 class UiTest : public HostFixture {
  protected:

@@ -120,7 +120,7 @@ TEST_F(WidgetDataTest, DropDownSelectsWithinTheListAndAnnouncesChanges) {
     bool16 fNotify;
     int32 fSelected;
     size_t fMessages;
-  } steps[] = {{1, kTrue, 1, 1}, {1, kTrue, 1, 1}, {2, kFalse, 2, 1}, {0, kTrue, 0, 2},
+  } steps[] = {{1, kTrue, 1, 1},  {1, kTrue, 1, 1},   {2, kFalse, 2, 1}, {0, kTrue, 0, 2},
                {3, kTrue, -1, 3}, {-5, kTrue, -1, 3}, {2, kTrue, 2, 4}};
   for (const Step& s : steps) {
     dropDown->Select(s.fSelect, kTrue, s.fNotify);
@@ -218,7 +218,8 @@ TEST_F(WidgetDataTest, LabelsKeepTheirKeyAndMark) {
 }
 
 TEST_F(WidgetDataTest, GridSelectionRangeStoresExactlyWhatItIsGiven) {
-  session().Classes().Add(BossClass{0x0D30, kHostedWidgetBoss, "kTestRangeBoss", {{IID_IGRIDSELECTIONRANGE, kGridSelectionRangeImpl}}});
+  session().Classes().Add(
+      BossClass{0x0D30, kHostedWidgetBoss, "kTestRangeBoss", {{IID_IGRIDSELECTIONRANGE, kGridSelectionRangeImpl}}});
   Boss* table = Make(0x0D30);
   auto* range = table->Get<IGridSelectionRange>();
   ASSERT_NE(range, nullptr);
