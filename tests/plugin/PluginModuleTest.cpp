@@ -33,6 +33,12 @@ const ImplementationRow kImplementations[] = {
     {kKinsokuDlgSelectDataImpl, "KinsokuDlgSelectData", false},
     {kKinsokuDlgSetManagerImpl, "KinsokuDlgSetManager", false},
     {kKinsokuDlgMenuComponentImpl, "KinsokuDlgMenuComponent", false},
+    {kKinsokuSetNameObserverImpl, "KinsokuSetNameObserver", false},
+    {kKinsokuNewButtonObserverImpl, "KinsokuNewButtonObserver", false},
+    {kKinsokuNewDialogControllerImpl, "KinsokuNewDialogController", false},
+    {kKinsokuSaveButtonObserverImpl, "KinsokuSaveButtonObserver", false},
+    {kKinsokuDelButtonObserverImpl, "KinsokuDelButtonObserver", false},
+    {kKinsokuRemoveButtonObsImpl, "KinsokuRemoveButtonObs", false},
 };
 
 constexpr const char* kPlugInSource = "source/public/libs/publiclib/plugins/PlugIn";
