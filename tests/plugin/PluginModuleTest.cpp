@@ -39,6 +39,11 @@ const ImplementationRow kImplementations[] = {
     {kKinsokuSaveButtonObserverImpl, "KinsokuSaveButtonObserver", false},
     {kKinsokuDelButtonObserverImpl, "KinsokuDelButtonObserver", false},
     {kKinsokuRemoveButtonObsImpl, "KinsokuRemoveButtonObs", false},
+    {kGraphWindowEHImpl, "GraphWindowEH", false},
+    {kKinsokuDlgCharTextEditEHImpl, "KinsokuDlgCharTextEditEH", false},
+    {kKinsokuDlgCharTextEditObsImpl, "KinsokuDlgCharTextEditObs", false},
+    {kKinsokuDlgEncodingBtnObsImpl, "KinsokuDlgEncodingBtnObs", false},
+    {kKinsokuAddButtonObsImpl, "KinsokuAddButtonObs", false},
 };
 
 constexpr const char* kPlugInSource = "source/public/libs/publiclib/plugins/PlugIn";
