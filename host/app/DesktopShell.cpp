@@ -1,9 +1,140 @@
-// Stands in for the desktop shell until it is built.
 #include "DesktopShell.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 
-int RunDesktopShell(Session&, const ShellOptions&) {
-  std::cerr << "the desktop shell is not built yet\n";
-  return 1;
+#include "qt/QtDialogManager.h"
+#include "qt/QtDialogWindow.h"
+#include "qt/QtDocumentWidget.h"
+#include "qt/QtPresenter.h"
+#include "runtime/Session.h"
+#include "text/Document.h"
+#include "text/DocumentStore.h"
+#include "text/Documents.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+#include "ui/Presenter.h"
+
+namespace {
+
+constexpr int kScreenshotDelayMs = 500;  // time for the windows to be laid out and painted
+constexpr int kScreenshotMargin = 24;
+
+Document* OpenDocument(Session& session, const std::string& path) {
+  Documents& documents = session.Service<Documents>();
+  if (path.empty()) return &documents.OpenSample();
+  StoreResult result;
+  std::unique_ptr<Document> doc = DocumentStore::Open(session, path, &result);
+  if (!doc) {
+    std::cerr << "kedhost: " << result.Describe() << "\n";
+    return nullptr;
+  }
+  return &documents.Adopt(std::move(doc));
+}
+
+std::vector<QWidget*> ShownWindows() {
+  std::vector<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) windows.push_back(w);
+  // Documents below, dialogs above them, the front dialog on top.
+  std::stable_sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
+    return qobject_cast<QtDocumentWidget*>(a) && !qobject_cast<QtDocumentWidget*>(b);
+  });
+  return windows;
+}
+
+// The shown windows as the screen shows them, on a plain desktop around them.
+bool WriteScreenshot(QtDialogManager& dialogs, const std::string& path) {
+  std::vector<QWidget*> windows = ShownWindows();
+  QtDialogWindow* front = dialogs.FrontWindow();
+  if (front) {
+    windows.erase(std::remove(windows.begin(), windows.end(), front), windows.end());
+    windows.push_back(front);
+  }
+  if (windows.empty()) return false;
+  QRect bounds;
+  for (QWidget* w : windows) bounds |= w->frameGeometry();
+  bounds.adjust(-kScreenshotMargin, -kScreenshotMargin, kScreenshotMargin, kScreenshotMargin);
+  const qreal ratio = windows.front()->devicePixelRatioF();
+  QImage image((bounds.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(QColor(0x4A, 0x52, 0x5E));
+  QPainter painter(&image);
+  for (QWidget* w : windows) {
+    const QPoint at = w->geometry().topLeft() - bounds.topLeft();
+    // A thin shadow so that the dialog stands off the document window, as a window manager draws it.
+    painter.fillRect(QRect(at + QPoint(2, 3), w->size()), QColor(0, 0, 0, 70));
+    painter.drawPixmap(at, w->grab());
+  }
+  painter.end();
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+// Ends the program without asking about the documents (a screenshot run changes nothing).
+void QuitWithoutAsking(Session& session) {
+  session.Service<Dialogs>().CloseAll();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QtDocumentWidget*>(w)) w->deleteLater();
+  QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+}  // namespace
+
+int RunDesktopShell(Session& session, const ShellOptions& options) {
+  // A screenshot needs no screen of its own: without a display, draw offscreen.
+  if (!options.fScreenshotPath.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kedhost";
+  static char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("kedhost");
+  QApplication::setApplicationDisplayName("Kinsoku Set Editor");
+  if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
+
+  Alerts& alerts = session.Service<Alerts>();
+  alerts.SetPresenter(std::make_unique<QtPresenter>());
+  int code = 0;
+  {
+    QtDialogManager dialogs(session);
+    Document* document = OpenDocument(session, options.fDocumentPath);
+    if (!document) {
+      code = 1;
+    } else {
+      QPointer<QtDocumentWidget> window = new QtDocumentWidget(session, *document, dialogs, options.fMeasure);
+      window->show();
+      if (options.fOpenEditor) {
+        QTimer::singleShot(0, window, [&session, window] {
+          const auto& entries = session.Service<Menus>().Entries();
+          if (entries.empty() || !window->PerformEntry(entries.front().fAction))
+            std::cerr << "kedhost: the editor's menu entry is not available\n";
+        });
+      }
+      if (!options.fScreenshotPath.empty()) {
+        QTimer::singleShot(kScreenshotDelayMs, &app, [&] {
+          if (!WriteScreenshot(dialogs, options.fScreenshotPath)) {
+            std::cerr << "kedhost: cannot write the screenshot " << options.fScreenshotPath << "\n";
+            code = 1;
+          }
+          QuitWithoutAsking(session);
+        });
+      }
+      QApplication::exec();
+    }
+    // Whatever is still open goes before the application does.
+    session.Service<Dialogs>().CloseAll();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QtDocumentWidget*>(w)) delete w;
+  }
+  alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
+  return code;
 }

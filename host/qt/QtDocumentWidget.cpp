@@ -1,0 +1,276 @@
+#include "qt/QtDocumentWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "IKinsokuTable.h"
+#include "InterfacePtr.h"
+#include "qt/QtDialogManager.h"
+#include "qt/QtDocumentTextWidget.h"
+#include "runtime/Session.h"
+#include "runtime/Translations.h"
+#include "text/Document.h"
+#include "text/DocumentStore.h"
+#include "text/Documents.h"
+#include "text/SelectionManager.h"
+#include "text/StoryList.h"
+#include "text/StoryText.h"
+#include "ui/Menus.h"
+#include "ui/Presenter.h"
+
+namespace {
+
+constexpr const char* kFileFilter = "Kinsoku documents (*.kdoc);;All files (*)";
+
+QString DefaultChooser(QWidget* parent, bool forSaving, const QString& current) {
+  return forSaving ? QFileDialog::getSaveFileName(parent, QObject::tr("Save Document"), current, kFileFilter)
+                   : QFileDialog::getOpenFileName(parent, QObject::tr("Open Document"), current, kFileFilter);
+}
+
+QString SetNameOf(Document& doc, UID set) {
+  if (!set) return QStringLiteral("no kinsoku set");
+  InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA)));
+  if (!name) return QStringLiteral("no kinsoku set");
+  KedString text = name->GetName();
+  if (text.IsTranslatable()) text.Translate();
+  return QString::fromStdString(text.GetUTF8());
+}
+
+}  // namespace
+
+QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure)
+    : fSession(session), fDocument(&document), fDialogs(dialogs), fMeasure(measure), fChooser(DefaultChooser) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  fText = new QtDocumentTextWidget(document, this);
+  fText->SetMeasure(measure);
+  fScroll = new QScrollArea(this);
+  fScroll->setWidget(fText);
+  fScroll->setWidgetResizable(true);
+  fScroll->setFrameShape(QFrame::NoFrame);
+  fScroll->setBackgroundRole(QPalette::Base);
+  setCentralWidget(fScroll);
+  fStatus = new QLabel(this);
+  fStatus->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(fStatus, 1);
+  BuildMenus();
+  const QSize text = fText->sizeHint();
+  resize(std::max(720, text.width() + 24), std::min(760, std::max(480, text.height() + 80)));
+  connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
+  connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
+  RefreshFromModel();
+}
+
+QtDocumentWidget::~QtDocumentWidget() {
+  if (Document* doc = std::exchange(fDocument, nullptr))
+    if (auto* documents = fSession.FindService<Documents>()) documents->Close(*doc);
+}
+
+void QtDocumentWidget::BuildMenus() {
+  auto add = [&](QMenu* menu, Command command, const QString& text, QKeySequence keys, auto slot) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    fCommands[command] = action;
+  };
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  add(file, Command::kNew, tr("&New"), QKeySequence::New, [this] {
+    OpenWindow(fSession.Service<Documents>().NewDocument());
+  });
+  add(file, Command::kOpen, tr("&Open..."), QKeySequence::Open, [this] {
+    const QString path = fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
+    if (!path.isEmpty()) OpenPath(path);
+  });
+  file->addSeparator();
+  add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
+  add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+  file->addSeparator();
+  add(file, Command::kQuit, tr("&Quit"), QKeySequence::Quit, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<QtDocumentWidget*>(w); window && window->isVisible() && !window->close()) return;
+  });
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  add(edit, Command::kUndo, tr("&Undo"), QKeySequence::Undo, [this] {
+    if (fDocument && !HasOpenDialog() && fDocument->Undo()) RefreshFromModel();
+  });
+  add(edit, Command::kRedo, tr("&Redo"), QKeySequence::Redo, [this] {
+    if (fDocument && !HasOpenDialog() && fDocument->Redo()) RefreshFromModel();
+  });
+
+  // The plug-ins' entries, each in the menu its resource names (translated), in load order.
+  std::map<std::string, QMenu*> menus;
+  auto& translations = fSession.Service<Translations>();
+  for (const MenuEntry& entry : fSession.Service<Menus>().Entries()) {
+    QMenu*& menu = menus[entry.fMenuPath];
+    if (!menu) {
+      menu = menuBar()->addMenu(QString::fromStdString(translations.Translate(entry.fMenuPath)));
+      connect(menu, &QMenu::aboutToShow, this, [this] { RefreshEntries(); });
+    }
+    QAction* action = menu->addAction(QString::fromStdString(entry.fText));
+    const ActionID id = entry.fAction;
+    connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
+    fEntries[id] = action;
+  }
+}
+
+QAction* QtDocumentWidget::CommandAction(Command command) const {
+  auto it = fCommands.find(command);
+  return it == fCommands.end() ? nullptr : it->second;
+}
+
+QAction* QtDocumentWidget::EntryAction(ActionID action) const {
+  auto it = fEntries.find(action);
+  return it == fEntries.end() ? nullptr : it->second;
+}
+
+bool QtDocumentWidget::HasOpenDialog() const { return !fSession.Service<Dialogs>().OpenDialogs().empty(); }
+
+void QtDocumentWidget::BringToFront() {
+  if (fDocument) fSession.Service<Documents>().BringToFront(*fDocument);
+}
+
+void QtDocumentWidget::RefreshEntries() {
+  BringToFront();
+  Menus& menus = fSession.Service<Menus>();
+  menus.Refresh();
+  const bool free = !HasOpenDialog();
+  for (auto& [id, action] : fEntries) action->setEnabled(free && menus.IsEnabled(id));
+}
+
+bool QtDocumentWidget::PerformEntry(ActionID action) {
+  if (!fDocument || HasOpenDialog()) return false;
+  BringToFront();
+  fDialogs.SetDefaultParent(this);
+  const bool performed = fSession.Service<Menus>().Perform(action);
+  fDialogs.AfterGesture();
+  return performed;
+}
+
+void QtDocumentWidget::RefreshFromModel() {
+  if (!fDocument) return;
+  fText->Relayout();
+  fText->update();
+  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) + QStringLiteral("[*] — Kinsoku Set Editor"));
+  setWindowModified(fDocument->IsModified());
+  const bool free = !HasOpenDialog();
+  CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
+  CommandAction(Command::kRedo)->setEnabled(free && fDocument->RedoDepth() > 0);
+  if (isActiveWindow() || QApplication::activeWindow() == nullptr) RefreshEntries();
+  RefreshStatus();
+}
+
+void QtDocumentWidget::RefreshStatus() {
+  const SelectionManager& selection = fDocument->Selection();
+  const StoryList* list = fDocument->GetStoryList();
+  int32 story = -1;
+  for (int32 i = 0; list && i < list->GetStoryCount(); ++i)
+    if (list->GetNthStoryUID(i) == selection.GetStoryUID()) story = i;
+  QStringList parts;
+  if (story < 0) {
+    parts << tr("No selection");
+  } else {
+    int32 start = 0, end = 0;
+    selection.GetRange(&start, &end);
+    parts << tr("Story %1: %2").arg(story + 1).arg(start == end ? tr("caret at %1").arg(start)
+                                                                 : tr("characters %1–%2 selected").arg(start).arg(end));
+    std::vector<UID> sets;
+    if (StoryText* text = fDocument->Story(story)) {
+      for (const StoryRun& run : text->Runs())
+        if ((start < end && run.fStart < end && run.fEnd > start) || (start == end && run.fStart <= start && start < std::max(run.fEnd, run.fStart + 1)))
+          if (std::find(sets.begin(), sets.end(), run.fSet) == sets.end()) sets.push_back(run.fSet);
+    }
+    QStringList names;
+    for (UID set : sets) names << SetNameOf(*fDocument, set);
+    if (!names.isEmpty()) parts << names.join(QStringLiteral(", "));
+    const int32 lines = fText->LineCount(story);
+    parts << (lines == 1 ? tr("1 line") : tr("%1 lines").arg(lines));
+  }
+  parts << tr("%1 lines in %2 stories at %3 characters").arg(fText->TotalLineCount()).arg(fDocument->StoryCount()).arg(fMeasure);
+  fStatus->setText(parts.join(QStringLiteral("   ·   ")));
+}
+
+void QtDocumentWidget::ShowProblem(const std::string& message) {
+  AlertRequest request;
+  request.fKind = AlertRequest::kWarning;
+  request.fMessage = message;
+  request.fButtons = {"OK"};
+  request.fDefaultButton = request.fCancelButton = 1;
+  fSession.Service<Alerts>().Show(request);
+}
+
+bool QtDocumentWidget::Save() {
+  if (!fDocument) return false;
+  if (fDocument->GetPath().empty()) return SaveAs();
+  const StoreResult result = DocumentStore::Save(*fDocument);
+  if (!result) ShowProblem(result.Describe());
+  RefreshFromModel();
+  return bool(result);
+}
+
+bool QtDocumentWidget::SaveAs() {
+  if (!fDocument) return false;
+  QString current = QString::fromStdString(fDocument->GetPath());
+  if (current.isEmpty()) current = QString::fromStdString(fDocument->GetTitle()) + QStringLiteral(".kdoc");
+  QString path = fChooser(this, true, current);
+  if (path.isEmpty()) return false;
+  if (!path.contains('.')) path += QStringLiteral(".kdoc");
+  const StoreResult result = DocumentStore::Save(*fDocument, path.toStdString());
+  if (result) {
+    fDocument->SetTitle(std::string());  // from now on the file names it
+  } else {
+    ShowProblem(result.Describe());
+  }
+  RefreshFromModel();
+  return bool(result);
+}
+
+QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {
+  auto* window = new QtDocumentWidget(fSession, document, fDialogs, fMeasure);
+  window->SetFileChooser(fChooser);
+  window->show();
+  return window;
+}
+
+QtDocumentWidget* QtDocumentWidget::OpenPath(const QString& path) {
+  StoreResult result;
+  std::unique_ptr<Document> document = DocumentStore::Open(fSession, path.toStdString(), &result);
+  if (!document) {
+    ShowProblem(result.Describe());
+    return nullptr;
+  }
+  return OpenWindow(fSession.Service<Documents>().Adopt(std::move(document)));
+}
+
+void QtDocumentWidget::closeEvent(QCloseEvent* event) {
+  if (!fDocument) return event->accept();
+  if (HasOpenDialog()) return event->ignore();  // its dialog is modal over it
+  if (fDocument->IsModified()) {
+    AlertRequest request;
+    request.fKind = AlertRequest::kModal;
+    request.fMessage = "Do you want to save the changes to \"" + fDocument->GetTitle() + "\" before closing it?";
+    request.fButtons = {"Save", "Don't Save", "Cancel"};
+    request.fDefaultButton = 1;
+    request.fCancelButton = 3;
+    const int16 answer = fSession.Service<Alerts>().Show(request);
+    if (answer == 3 || (answer == 1 && !Save())) return event->ignore();
+  }
+  // The text view reads the document while it paints: it goes first.
+  delete fScroll->takeWidget();
+  fText = nullptr;
+  if (Document* doc = std::exchange(fDocument, nullptr)) fSession.Service<Documents>().Close(*doc);
+  event->accept();
+}
+
+void QtDocumentWidget::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    BringToFront();
+    RefreshEntries();
+  }
+}
