@@ -37,8 +37,15 @@ int Session::LoadPlugins() { return fPlugins->LoadFolder(fOptions.fPluginDir); }
 Session::~Session() {
   // Services first (documents, dialogs and what they hold), newest first; then the session's own
   // objects; the modules last, since their code destroys their objects.
-  while (!fServices.empty()) fServices.pop_back();
-  fServiceIndex.clear();
+  // A service's destructor may still look up the services made before it; those live until their
+  // own turn. Each service leaves the index before it is destroyed, so nothing finds a dead one.
+  while (!fServices.empty()) {
+    const size_t last = fServices.size() - 1;
+    std::erase_if(fServiceIndex, [&](const auto& entry) { return entry.second == last; });
+    std::unique_ptr<SessionService> service = std::move(fServices.back());
+    fServices.pop_back();
+    service.reset();
+  }
   for (Boss* b : {fUtilsBoss, fApplicationBoss, fSessionBoss})
     if (b) b->Release();
   fPlugins->UnloadAll();
