@@ -378,6 +378,13 @@ std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::str
       at = &length;
       return true;
     }
+    if (key == "length" && at->GetType() == Json::Type::kString) {
+      size_t chars = 0;  // characters, as the host counts them: UTF-8 lead bytes
+      for (char c : at->AsString()) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      length = Json(chars);
+      at = &length;
+      return true;
+    }
     return false;
   };
   while (pos < path.size()) {

@@ -77,6 +77,7 @@ std::string JsonQuote(std::string_view text);
 
 // The value at path inside root: members by name after a dot ("a.b"), or as ["key"] for names with
 // dots or brackets; array elements by index in brackets, negative ones counted from the end
-// ("alerts[-1]"); "length" after an array or an object is its size. An empty path is root itself.
+// ("alerts[-1]"); "length" after an array or an object is its size, after a text its number of
+// characters (code points). An empty path is root itself.
 // Nullopt with *error saying which step failed and what was there.
 std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::string* error);

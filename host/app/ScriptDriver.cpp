@@ -29,6 +29,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Event.h"
 #include "ui/EventDispatcher.h"
+#include "ui/Invalidations.h"
+#include "ui/RecordingPort.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
@@ -118,9 +120,50 @@ ScriptDriver::ScriptDriver(Session& session, std::ostream& out, std::ostream& er
   // Alerts are answered from the script; a presenter installed before (none in kedhost) gives way.
   auto& alerts = fSession.Service<Alerts>();
   if (!alerts.GetScripted()) alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
+  fDialogListener = fSession.Service<Dialogs>().AddListener([this](Boss* dialog, Dialogs::Change change) {
+    if (change == Dialogs::Change::kOpened)
+      fUnpainted.insert(dialog);
+    else
+      fUnpainted.erase(dialog);
+  });
 }
 
-ScriptDriver::~ScriptDriver() = default;
+ScriptDriver::~ScriptDriver() {
+  if (auto* dialogs = fSession.FindService<Dialogs>()) dialogs->RemoveListener(fDialogListener);
+}
+
+void ScriptDriver::Repaint() {
+  auto* invalidations = fSession.FindService<Invalidations>();
+  const ClassTable& classes = fSession.Classes();
+  // Back to front, as a window system paints; a view may invalidate others as it draws, which
+  // waits for the next line as it would wait for the next paint.
+  std::vector<Boss*> open = fSession.Service<Dialogs>().OpenDialogs();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    Boss* dialog = *it;
+    Hold hold(dialog);
+    const bool everything = fUnpainted.erase(dialog) != 0;
+    std::set<const Boss*> invalid;
+    bool whole = everything;
+    if (invalidations) {
+      for (const Invalidation& entry : invalidations->Take(dialog)) {
+        if (entry.fView == dialog) whole = true;
+        invalid.insert(entry.fView);
+      }
+    }
+    std::vector<Boss*> hosted;
+    WidgetTree::ForEach(dialog, [&](Boss* w) {
+      if (classes.IsA(w->GetClass(), kHostedWidgetBoss) && (whole || invalid.count(w)) && WidgetTree::IsShown(w))
+        hosted.push_back(w);
+    });
+    for (Boss* w : hosted) {
+      Hold holdWidget(w);
+      if (auto* view = w->Get<IControlView>()) {
+        RecordingPort port;
+        view->Draw(&port, nullptr);
+      }
+    }
+  }
+}
 
 int ScriptDriver::Run(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -251,6 +294,9 @@ void ScriptDriver::Perform(const Line& line) {
   } else if (command == "expect") {
     if (args < 2) Fail("\"expect\" takes a path and a JSON value");
     Expect(line);
+  } else if (command == "print") {
+    arity(1, 1);
+    Print(line);
   } else if (command == "measure") {
     arity(1, 1);
     int32 measure = 0;
@@ -262,6 +308,8 @@ void ScriptDriver::Perform(const Line& line) {
   } else {
     Fail("unknown command \"" + line.fTokens.front().fText + "\"");
   }
+
+  Repaint();
 
   // The first dialog of a run of dialogs: what it leaves behind is counted from here.
   if (!dialogBefore && FrontDialog()) fDialogMark = mark;
@@ -567,6 +615,14 @@ void ScriptDriver::Render(const Line& line) {
 
 void ScriptDriver::PrintState() {
   fOut << State().Write() << "\n";
+  fOut.flush();
+}
+
+void ScriptDriver::Print(const Line& line) {
+  std::string error;
+  std::optional<Json> value = JsonAtPath(State(), line.fTokens[1].fText, &error);
+  if (!value) Fail("print " + line.fTokens[1].fText + ": " + error);
+  fOut << value->Write() << "\n";
   fOut.flush();
 }
 

@@ -1,8 +1,11 @@
 // The script driver: runs a host session without windows and performs a script's gestures one line
 // at a time, through the same paths the desktop shell delivers them (menus, the event dispatcher,
 // button presses, list and scroll-bar data, the scripted alert presenter), so that the plug-in's
-// handlers and observers run as in real use. The language is described in the README ("Script
-// driver"); `state` prints StateReport's JSON on one line.
+// handlers and observers run as in real use. After every line the driver draws what the desktop
+// would repaint: every character table (hosted view) of a dialog just opened, and the hosted views
+// invalidated since (into a recording port), so that what views do as they draw happens here too.
+// The language is described in the README ("Script
+// driver"); `state` prints StateReport's JSON on one line, `print PATH` one value of it.
 //
 // A line that cannot be performed (unknown command, widget not found, a refused gesture, an alert
 // with no scripted answer, a failed `expect`) stops the run: the message names the file and line,
@@ -12,6 +15,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,7 @@ class ScriptDriver {
   void Save(const Line& line);
   void Render(const Line& line);
   void PrintState();
+  void Print(const Line& line);
   void Expect(const Line& line);
   void SetLocale(const Line& line);
 
@@ -76,6 +81,7 @@ class ScriptDriver {
   Boss* FrontDialog() const;
   Boss* FindWidget(const std::string& name) const;
   void GiveKeyFocus(Boss* widget, const std::string& name) const;
+  void Repaint();
   void RequireNoDialog(const std::string& what) const;
   Json State() const;
   ScriptedPresenter& Presenter();
@@ -86,4 +92,6 @@ class ScriptDriver {
   int fMeasure = 20;
   std::optional<ObjectAccount::Mark> fDialogMark;
   std::unique_ptr<QGuiApplication> fApp;
+  int fDialogListener = 0;
+  std::set<const Boss*> fUnpainted;  // dialogs opened and not drawn yet; identity only
 };

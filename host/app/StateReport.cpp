@@ -308,10 +308,7 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
     runs.Push(r);
     KinsokuRun k;
     k.fLength = size_t(run.fEnd - run.fStart);
-    if (run.fSet) {
-      const KinsokuLists lists = KinsokuTableLists(db, run.fSet);
-      for (size_t i = 0; i < lists.size(); ++i) k.fClasses[i] = lists[i];
-    }
+    if (run.fSet) k.fClasses = KinsokuTableLists(db, run.fSet);
     breakRuns.push_back(std::move(k));
   }
   s.Set("runs", runs);
@@ -408,6 +405,8 @@ Json Build(Session& session, const ReportOptions& options) {
   ScriptedPresenter* scripted = session.Service<Alerts>().GetScripted();
   state.Set("pendingAnswers", scripted ? scripted->Pending() : 0);
   state.Set("assertions", AssertionsState(session));
+  // The menu bar shows fresh states when it is opened, which a modal dialog prevents.
+  if (open.empty()) session.Service<Menus>().Refresh();
   state.Set("menus", MenusState(session));
 
   Documents& documents = session.Service<Documents>();

@@ -1,7 +1,8 @@
 // The state of a host session as one JSON value: what the script driver prints with `state` and
-// what `expect` looks into. Reading the state changes nothing the user could see (it never
-// refreshes menus or scans the selection); it reads widgets, the set manager, the documents, the
-// alerts and the assertion channel as they are.
+// what `expect` looks into. Reading the state changes nothing the user could see: it reads widgets,
+// the set manager, the documents, the alerts and the assertion channel as they are, never scans the
+// selection, and refreshes the menu states only while no dialog is open (as opening the menu bar
+// would).
 //
 // Members, in this order:
 //   dialogs        the open dialogs, front first: name, class, title, state, focus, lastFault and
@@ -14,7 +15,8 @@
 //   alerts         every alert shown so far: kind, key, text, buttons, answer, answerText
 //   pendingAnswers scripted alert answers not used yet
 //   assertions     every assertion reported: message, file, line
-//   menus          the menu entries as of their last refresh: path, label, text, enabled
+//   menus          the menu entries: path, label, text, enabled (as of the last refresh while a
+//                  dialog is open)
 //   document       the front document (null when none): title, path, modified, undoDepth,
 //                  redoDepth, measure, sets, stories (text, runs, lines), selection
 //   defaults       the defaults' workspace when it is loaded (null otherwise): modified, sets
