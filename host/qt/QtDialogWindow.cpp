@@ -92,7 +92,6 @@ QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* 
   fDialog->AddRef();
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-  setModal(false);
   setSizeGripEnabled(false);
   setFont(DialogRenderer::WidgetFont(kTextSize));
   setObjectName(QString::fromStdString(dialog->GetName()));
@@ -263,11 +262,16 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
       auto* controller = widget->Get<IDropDownListController>();
       QStringList items;
       for (int32 i = 0; list && i < list->Length(); ++i) items << Shown(list->GetString(i), widget, true);
-      QStringList shown;
-      for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-      if (shown != items) {
+      if (combo->property("kedItems").toStringList() != items || combo->count() != items.size()) {
         combo->clear();
-        combo->addItems(items);
+        // "-" is a separator entry: a line in the list, at its own index as in the host's list.
+        for (const QString& item : items) {
+          if (item == QStringLiteral("-"))
+            combo->insertSeparator(combo->count());
+          else
+            combo->addItem(item);
+        }
+        combo->setProperty("kedItems", items);
       }
       const int selected = controller ? controller->GetSelected() : -1;
       if (combo->currentIndex() != selected) combo->setCurrentIndex(selected);

@@ -1,0 +1,441 @@
+// The desktop shell's windows driven as a user drives them, with QTest on Qt's offscreen platform:
+// the document window on the sample document, the Kinsoku Set editor opened from its menu entry as
+// a native dialog, clicks and keys in its character tables, typing and input-method commits in its
+// entry field, its list, scroll bars and buttons; after each gesture the host's state is read
+// through the public interfaces. Alerts are answered by the scripted presenter.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "HostFixture.h"
+#include "IKinsokuDlgSetManager.h"
+#include "IKinsokuTable.h"
+#include "IWidgetData.h"
+#include "InterfacePtr.h"
+#include "KinsokuDlgID.h"
+#include "qt/QtDialogManager.h"
+#include "qt/QtDialogWindow.h"
+#include "qt/QtDocumentTextWidget.h"
+#include "qt/QtDocumentWidget.h"
+#include "qt/QtHostedWidget.h"
+#include "qt/QtPresenter.h"
+#include "runtime/Translations.h"
+#include "text/Document.h"
+#include "text/DocumentStore.h"
+#include "text/Documents.h"
+#include "text/KinsokuTableList.h"
+#include "text/KinsokuTableRecords.h"
+#include "text/SelectionManager.h"
+#include "text/StoryText.h"
+#include "ui/Dialogs.h"
+#include "ui/Invalidations.h"
+#include "ui/KeyFocus.h"
+#include "ui/Presenter.h"
+#include "ui/WidgetTree.h"
+
+namespace {
+
+struct Range {
+  int32 fStart, fEnd, fFlag;
+  friend bool operator==(const Range&, const Range&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Range& r) {
+  return out << "[" << r.fStart << ", " << r.fEnd << ") flag " << r.fFlag;
+}
+
+// The centre of a table's cell in the table's own coordinates (cells of 20 units, 15 to a row, the
+// first one a unit inside the frame).
+QPoint CellCenter(int32 cell) { return QPoint(1 + (cell % 15) * 20 + 10, 1 + (cell / 15) * 20 + 10); }
+
+class ShellTest : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    fDocument = &session().Service<Documents>().OpenSample();
+    fDialogs = std::make_unique<QtDialogManager>(session());
+    fWindow = new QtDocumentWidget(session(), *fDocument, *fDialogs, 20);
+    fWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow));
+  }
+
+  void TearDown() override {
+    session().Service<Dialogs>().CloseAll();
+    delete fWindow.data();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QtDocumentWidget*>(w)) delete w;
+    fDialogs.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    session().Service<Documents>().CloseAll();
+    session().Service<Documents>().CloseDefaults();
+    HostFixture::TearDown();
+  }
+
+  ScriptedPresenter& Answers() { return *session().Service<Alerts>().GetScripted(); }
+  Boss* Dialog() { return session().Service<Dialogs>().Front(); }
+  QtDialogWindow* DialogWindow() { return fDialogs->FrontWindow(); }
+  IKinsokuDlgSetManager* SetManager() { return Dialog() ? Dialog()->Get<IKinsokuDlgSetManager>() : nullptr; }
+  Boss* HostWidget(WidgetID id) { return WidgetTree::FindByID(Dialog(), id); }
+  template <class T>
+  T* Mirror(const std::string& name) {
+    return DialogWindow() ? qobject_cast<T*>(DialogWindow()->WidgetNamed(name)) : nullptr;
+  }
+  QWidget* Table(int32 index) { return DialogWindow()->WidgetWithID(kKinsokuDlgGraphWindow0WidgetID + WidgetID(index)); }
+  Range TableRange(int32 index) {
+    auto* range = HostWidget(kKinsokuDlgGraphWindow0WidgetID + WidgetID(index))->Get<IGridSelectionRange>();
+    return {range->GetStart(), range->GetEnd(), range->GetFlag()};
+  }
+  std::string CurrentSetName() {
+    KedString name = SetManager()->GetCurrentSetName();
+    if (name.IsTranslatable()) name.Translate();
+    return name.GetUTF8();
+  }
+  std::vector<StoryRun> Runs(int32 story) { return fDocument->Story(story)->Runs(); }
+  UID SetNamed(const char* name) { return fDocument->GetTableList()->GetTableUIDByName(KedString(name)); }
+
+  // Selects characters from..to of a story in the text view: a click, then a Shift+click.
+  void SelectText(int32 story, int32 from, int32 to) {
+    QtDocumentTextWidget* text = fWindow->TextView();
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->CellRect(story, from).topLeft() + QPoint(2, 8));
+    QTest::mouseClick(text, Qt::LeftButton, Qt::ShiftModifier, text->CellRect(story, to).topLeft() + QPoint(2, 8));
+  }
+  void OpenEditor() {
+    QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
+    ASSERT_NE(entry, nullptr);
+    fWindow->PerformEntry(kKinsokuDlgActionID);
+    ASSERT_NE(DialogWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(DialogWindow()));
+  }
+  void PressButton(const std::string& name) {
+    auto* button = Mirror<QPushButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  Document* fDocument = nullptr;
+  std::unique_ptr<QtDialogManager> fDialogs;
+  QPointer<QtDocumentWidget> fWindow;
+};
+
+TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
+  // Select across the boundary of the first story's two runs (Japanese Hard, then Newspaper).
+  const int32 boundary = Runs(0).front().fEnd;
+  SelectText(0, boundary - 4, boundary + 6);
+  int32 start = 0, end = 0;
+  fDocument->Selection().GetRange(&start, &end);
+  EXPECT_EQ(start, boundary - 4);
+  EXPECT_EQ(end, boundary + 6);
+
+  // The Type menu's entry is enabled for a selection that takes text attributes.
+  QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "Kinsoku Set...");
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  QtDialogWindow* window = DialogWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle().toStdString(), "Kinsoku Set");
+  EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(window->parentWidget(), fWindow.data());
+  EXPECT_FALSE(entry->isEnabled()) << "a second editor while one is open";
+  // Mixed sets in the selection: the editor starts on the default set, class 0.
+  EXPECT_EQ(CurrentSetName(), "Japanese Hard");
+  EXPECT_EQ(SetManager()->GetCurrentClass(), 0);
+  EXPECT_EQ(Mirror<QComboBox>("SetNameList")->currentText().toStdString(), "Japanese Hard");
+  EXPECT_FALSE(Mirror<QPushButton>("SaveButton")->isEnabled());
+  EXPECT_TRUE(Mirror<QLabel>("AtEndText")->isVisibleTo(window));
+  EXPECT_FALSE(Mirror<QLabel>("InClassText")->isVisibleTo(window));
+
+  // A click on cell 2 of the second table: its class becomes current, the cell is selected, the
+  // table holds the key focus.
+  QWidget* table1 = Table(1);
+  ASSERT_NE(qobject_cast<QtHostedWidget*>(table1), nullptr);
+  QTest::mouseClick(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(2));
+  EXPECT_EQ(SetManager()->GetCurrentClass(), 1);
+  EXPECT_EQ(TableRange(1), (Range{2, 3, 0}));
+  Boss* table1Boss = HostWidget(kKinsokuDlgGraphWindow1WidgetID);
+  EXPECT_EQ(KeyFocus::Holder(Dialog()), table1Boss);
+  EXPECT_EQ(QApplication::focusWidget(), table1);
+  // The entry field follows: the character's code, all of it selected; "Character in class" shows.
+  auto* field = Mirror<QLineEdit>("CharTextEdit");
+  const std::u32string class1 = KinsokuTableLists(fDocument->GetDatabase(), SetNamed("kHardKinsokuName"))[1];
+  EXPECT_EQ(field->text().toStdU32String(), class1.substr(2, 1));
+  EXPECT_EQ(field->selectedText(), field->text());
+  EXPECT_TRUE(Mirror<QLabel>("InClassText")->isVisibleTo(window));
+  EXPECT_FALSE(Mirror<QLabel>("AtEndText")->isVisibleTo(window));
+
+  // Arrow keys move the selection; Shift+Left grows it at its start.
+  QTest::keyClick(table1, Qt::Key_Right);
+  EXPECT_EQ(TableRange(1), (Range{3, 4, 0}));
+  QTest::keyClick(table1, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(TableRange(1), (Range{2, 4, 1}));
+  EXPECT_EQ(SetManager()->GetCurrentClass(), 1);
+  EXPECT_EQ(field->text().toStdU32String(), class1.substr(2, 1));
+
+  // OK closes the editor and applies Japanese Hard to the whole selection.
+  QPointer<QtDialogWindow> closing = window;
+  PressButton("OKButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_EQ(fDialogs->FrontWindow(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closing.isNull()) << "the Qt dialog outlives the host's";
+  const UID hard = SetNamed("kHardKinsokuName");
+  const UID newspaper = SetNamed("Newspaper");
+  const std::vector<StoryRun> runs = Runs(0);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0], (StoryRun{0, boundary + 6, hard}));
+  EXPECT_EQ(runs[1].fStart, boundary + 6);
+  EXPECT_EQ(runs[1].fSet, newspaper);
+  // The window shows the change: modified, the undo step offered, the editor's entry back.
+  EXPECT_TRUE(fWindow->isWindowModified());
+  EXPECT_TRUE(fWindow->CommandAction(QtDocumentWidget::Command::kUndo)->isEnabled());
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellTest, TypingAndInputMethodCommitsReachTheEntryFieldAndReturnAddsThem) {
+  // The Newspaper run: the editor opens on that user set, which may be edited.
+  const StoryRun newspaperRun = Runs(0)[1];
+  SelectText(0, newspaperRun.fStart + 1, newspaperRun.fStart + 3);
+  OpenEditor();
+  EXPECT_EQ(CurrentSetName(), "Newspaper");
+  EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
+  const int32 before = SetManager()->GetCharCount(0);
+
+  // The dialog opens with the key focus in the entry field, the first edit box.
+  auto* field = Mirror<QLineEdit>("CharTextEdit");
+  ASSERT_NE(field, nullptr);
+  Boss* fieldBoss = HostWidget(kKinsokuDlgCharTextEditWidgetID);
+  EXPECT_EQ(KeyFocus::Holder(Dialog()), fieldBoss);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  auto* text = fieldBoss->Get<ITextControlData>();
+
+  // Keys typed reach the host's field through its handler; a composition stays Qt's until it is
+  // committed, and the commit is typed into the field.
+  QTest::keyClicks(field, "ab");
+  EXPECT_EQ(text->GetString().GetUTF8(), "ab");
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(text->GetString().GetUTF8(), "");
+  QInputMethodEvent composing(QString::fromUtf8("かんじ"), {});
+  QApplication::sendEvent(field, &composing);
+  EXPECT_EQ(text->GetString().GetUTF8(), "");
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("漢字"));
+  QApplication::sendEvent(field, &commit);
+  EXPECT_EQ(text->GetString().GetUTF8(), "漢字");
+  EXPECT_EQ(field->text().toStdString(), "漢字");
+  int32 start = 0, end = 0;
+  fieldBoss->Get<ITextSelection>()->GetSelection(&start, &end);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 2);
+
+  // Return belongs to the field's own handler: both characters join the current class, whose
+  // end cell is then selected, and the set can be saved.
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(SetManager()->GetCharCount(0), before + 2);
+  EXPECT_EQ(SetManager()->GetCharAt(0, before), U'漢');
+  EXPECT_EQ(SetManager()->GetCharAt(0, before + 1), U'字');
+  EXPECT_EQ(TableRange(0).fStart, before + 2);
+  EXPECT_TRUE(SetManager()->IsModified());
+  EXPECT_TRUE(Mirror<QPushButton>("SaveButton")->isEnabled());
+  EXPECT_TRUE(Mirror<QLabel>("AtEndText")->isVisibleTo(DialogWindow()));
+
+  // Save writes the set into the document (an undoable step); Cancel then leaves the text alone.
+  PressButton("SaveButton");
+  EXPECT_FALSE(SetManager()->IsModified());
+  EXPECT_FALSE(Mirror<QPushButton>("SaveButton")->isEnabled());
+  const std::u32string saved = KinsokuTableLists(fDocument->GetDatabase(), SetNamed("Newspaper"))[0];
+  EXPECT_EQ(saved.substr(saved.size() - 2), U"漢字");
+  PressButton("CancelButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_EQ(Runs(0)[1], newspaperRun);
+  EXPECT_TRUE(fDocument->IsModified());
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  ASSERT_NE(list, nullptr);
+  // The list holds the document's sets, the user's first, a separator line before the built-in
+  // ones; choosing one loads it.
+  EXPECT_EQ(list->count(), fDocument->GetTableList()->GetTableCount() + 1);
+  EXPECT_EQ(list->itemText(0).toStdString(), "Newspaper");
+  EXPECT_EQ(list->itemData(1, Qt::AccessibleDescriptionRole).toString().toStdString(), "separator");
+  EXPECT_EQ(list->itemText(2).toStdString(), "Japanese Hard");
+  const int soft = list->findText("Japanese Soft");
+  ASSERT_GE(soft, 0);
+  list->setFocus();
+  while (list->currentIndex() < soft) QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(CurrentSetName(), "Japanese Soft");
+  EXPECT_EQ(session().Service<Dialogs>().Front(), Dialog());
+
+  // A scroll bar's step scrolls its table by a row through the host's scroll data.
+  auto* bar = Mirror<QScrollBar>("ScrollBar0");
+  ASSERT_NE(bar, nullptr);
+  auto* data = HostWidget(kKinsokuDlgScrollBar0WidgetID)->Get<IScrollBarData>();
+  EXPECT_EQ(bar->maximum(), data->GetMaximum());
+  EXPECT_EQ(bar->singleStep(), data->GetStep());
+  session().Service<Invalidations>().Take(Dialog());
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(data->GetValue(), data->GetStep());
+  EXPECT_EQ(bar->value(), data->GetValue());
+
+  // Delete in a built-in set asks through the presenter whether to make a set; No leaves it.
+  // The table is scrolled by a row: a click on the second visible row hits the third.
+  QWidget* table0 = Table(0);
+  QTest::mouseClick(table0, Qt::LeftButton, Qt::NoModifier, CellCenter(16));
+  EXPECT_EQ(TableRange(0), (Range{31, 32, 0}));
+  const int32 count = SetManager()->GetCharCount(0);
+  Answers().QueueAnswerLabel("Cancel");
+  QTest::keyClick(table0, Qt::Key_Delete);
+  ASSERT_FALSE(session().Service<Alerts>().History().empty());
+  EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fMessage,
+            session().Service<Translations>().Translate("Kinsoku_Create_Set"));
+  EXPECT_EQ(SetManager()->GetCharCount(0), count);
+  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+
+  // The dialog's close button is Cancel: the text keeps its set.
+  const std::vector<StoryRun> runs = Runs(0);
+  DialogWindow()->close();
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_EQ(Runs(0), runs);
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellTest, UndoRedoSaveAndClosingWithUnsavedChanges) {
+  // A change: Japanese Soft on the first characters, through the editor.
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  list->setFocus();
+  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
+    QTest::keyClick(list, Qt::Key_Down);
+  PressButton("OKButton");
+  const UID soft = SetNamed("kSoftKinsokuName");
+  EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, soft}));
+  EXPECT_TRUE(fWindow->windowTitle().contains("[*]"));
+  EXPECT_TRUE(fWindow->isWindowModified());
+
+  QAction* undo = fWindow->CommandAction(QtDocumentWidget::Command::kUndo);
+  QAction* redo = fWindow->CommandAction(QtDocumentWidget::Command::kRedo);
+  ASSERT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_NE(Runs(0).front().fSet, soft);
+  EXPECT_TRUE(redo->isEnabled());
+  redo->trigger();
+  EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, soft}));
+
+  // Closing asks; Cancel keeps the window, Save saves through the file chooser.
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sample");
+  fWindow->SetFileChooser([&](QWidget*, bool forSaving, const QString&) { return forSaving ? path : QString(); });
+  Answers().QueueAnswerLabel("Cancel");
+  EXPECT_FALSE(fWindow->close());
+  EXPECT_TRUE(fWindow->isVisible());
+  ASSERT_FALSE(session().Service<Alerts>().History().empty());
+  EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fButtons,
+            (std::vector<std::string>{"Save", "Don't Save", "Cancel"}));
+  Answers().QueueAnswerLabel("Save");
+  const int32 documents = session().Service<Documents>().Count();
+  EXPECT_TRUE(fWindow->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fWindow.isNull());
+  EXPECT_EQ(session().Service<Documents>().Count(), documents - 1);
+  ASSERT_TRUE(QFileInfo::exists(path + ".kdoc"));
+
+  // The saved document opens again with the set on its first characters.
+  StoreResult result;
+  std::unique_ptr<Document> reopened = DocumentStore::Open(session(), (path + ".kdoc").toStdString(), &result);
+  ASSERT_TRUE(reopened) << result.Describe();
+  const UID reopenedSoft = reopened->GetTableList()->GetTableUIDByName(KedString("kSoftKinsokuName"));
+  EXPECT_EQ(reopened->Story(0)->Runs().front(), (StoryRun{0, 3, reopenedSoft}));
+  reopened.reset();
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
+  QtDocumentTextWidget* text = fWindow->TextView();
+  // Every story is broken at the measure: no line holds more than 20 cells, save hanging ones.
+  for (int32 s = 0; s < fDocument->StoryCount(); ++s) {
+    const auto& layout = text->Stories()[size_t(s)];
+    EXPECT_EQ(layout.fLineStarts.front(), 0u);
+    for (size_t k = 1; k < layout.fLineStarts.size(); ++k)
+      EXPECT_LE(layout.fLineStarts[k] - layout.fLineStarts[k - 1], 21u) << "story " << s << " line " << k;
+  }
+  EXPECT_GT(text->TotalLineCount(), fDocument->StoryCount());
+  EXPECT_TRUE(fWindow->StatusLabel()->text().contains(QString::number(text->TotalLineCount()) + " lines"));
+
+  // A drag selects; Shift+Right grows the selection; Down moves the caret a line.
+  const QPoint from = text->CellRect(1, 2).topLeft() + QPoint(2, 8);
+  const QPoint to = text->CellRect(1, 7).topLeft() + QPoint(2, 8);
+  QTest::mousePress(text, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(to), text->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(text, &drag);
+  QTest::mouseRelease(text, Qt::LeftButton, Qt::NoModifier, to);
+  int32 start = 0, end = 0;
+  fDocument->Selection().GetRange(&start, &end);
+  EXPECT_EQ(fDocument->Selection().GetStoryUID(), fDocument->StoryUID(1));
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 7);
+  QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+  fDocument->Selection().GetRange(&start, &end);
+  EXPECT_EQ(end, 8);
+  QTest::keyClick(text, Qt::Key_Right);
+  fDocument->Selection().GetRange(&start, &end);
+  EXPECT_EQ(start, 8);
+  EXPECT_EQ(end, 8);
+  QTest::keyClick(text, Qt::Key_Down);
+  fDocument->Selection().GetRange(&start, &end);
+  const int32 secondLine = int32(text->Stories()[1].fLineStarts[1]);
+  EXPECT_EQ(start, secondLine + 8);
+  EXPECT_EQ(end, start);
+}
+
+TEST(QtPresenterTest, AnAlertIsAMessageBoxAnsweringTheButtonsPosition) {
+  AlertRequest request;
+  request.fMessage = "Keep the changes?";
+  request.fButtons = {"Yes", "No", "Cancel"};
+  request.fDefaultButton = 1;
+  request.fCancelButton = 3;
+  std::unique_ptr<QMessageBox> box(QtPresenter::MakeBox(request));
+  EXPECT_EQ(box->text().toStdString(), "Keep the changes?");
+  ASSERT_EQ(box->buttons().size(), 3);
+  EXPECT_EQ(box->defaultButton()->text().toStdString(), "Yes");
+  EXPECT_EQ(box->escapeButton()->text().toStdString(), "Cancel");
+
+  // The real thing, answered by a click on its second button while it runs.
+  QtPresenter presenter;
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* shown = qobject_cast<QMessageBox*>(w); shown && shown->isVisible())
+        for (QAbstractButton* b : shown->buttons())
+          if (b->text() == "No") b->click();
+  });
+  EXPECT_EQ(presenter.ShowAlert(request), 2);
+  // Escape answers the cancel button.
+  QTimer::singleShot(0, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(presenter.ShowAlert(request), 3);
+}
+
+}  // namespace
