@@ -48,7 +48,9 @@ void KinsokuDelButtonObserver::AutoAttach() {
   RefreshState();
 }
 
-void KinsokuDelButtonObserver::AutoDetach() { DetachFromButtonAndSetManager(this, GetAttachIID()); }
+void KinsokuDelButtonObserver::AutoDetach() {
+  DetachFromButtonAndSetManager(this, GetAttachIID());
+}
 
 void KinsokuDelButtonObserver::DetachFromButtonAndSetManager(IObserver* observer, PMIID attachIID) {
   InterfacePtr<ISubject> buttonSubject(observer, IID_ISUBJECT);
@@ -91,7 +93,9 @@ void KinsokuDelButtonObserver::DeletePressed() {
   if (view && view->IsEnabled()) view->Disable(kTrue);
 }
 
-IKinsokuDlgSetManager* KinsokuDelButtonObserver::QuerySetManager() const { return QuerySetManagerOf(this); }
+IKinsokuDlgSetManager* KinsokuDelButtonObserver::QuerySetManager() const {
+  return QuerySetManagerOf(this);
+}
 
 namespace {
 FactoryRecord gDelButtonObserverFactory(kKinsokuDelButtonObserverImpl, CreateImpl<KinsokuDelButtonObserver>,

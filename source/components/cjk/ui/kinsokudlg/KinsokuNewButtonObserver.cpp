@@ -11,9 +11,13 @@ void KinsokuNewButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*
   if (theChange == kTrueStateMessage && protocol == IID_IBUTTONSTATE) OpenNewSetDialog(Owner());
 }
 
-void KinsokuNewButtonObserver::AutoAttach() { KinsokuRemoveButtonObs::AttachToOwnButton(this, GetAttachIID()); }
+void KinsokuNewButtonObserver::AutoAttach() {
+  KinsokuRemoveButtonObs::AttachToOwnButton(this, GetAttachIID());
+}
 
-void KinsokuNewButtonObserver::AutoDetach() { KinsokuRemoveButtonObs::DetachFromOwnButton(this, GetAttachIID()); }
+void KinsokuNewButtonObserver::AutoDetach() {
+  KinsokuRemoveButtonObs::DetachFromOwnButton(this, GetAttachIID());
+}
 
 namespace {
 FactoryRecord gNewButtonObserverFactory(kKinsokuNewButtonObserverImpl, CreateImpl<KinsokuNewButtonObserver>,

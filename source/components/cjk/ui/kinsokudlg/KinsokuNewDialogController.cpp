@@ -110,7 +110,9 @@ WidgetID KinsokuNewDialogController::ValidateDialogFields(IActiveContext* /*cont
   return kKinsokuNewSetNameWidgetID;
 }
 
-void KinsokuNewDialogController::CancelDialog() { fCancelled = kTrue; }
+void KinsokuNewDialogController::CancelDialog() {
+  fCancelled = kTrue;
+}
 
 void KinsokuNewDialogController::CloseDialogFields(IActiveContext* /*context*/) {
   if (!fCancelled) {

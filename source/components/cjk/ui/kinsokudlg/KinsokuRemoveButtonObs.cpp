@@ -12,9 +12,13 @@ void KinsokuRemoveButtonObs::Update(ClassID theChange, ISubject* /*theSubject*/,
   if (theChange == kTrueStateMessage && protocol == IID_IBUTTONSTATE) RemovePressed();
 }
 
-void KinsokuRemoveButtonObs::AutoAttach() { AttachToOwnButton(this, GetAttachIID()); }
+void KinsokuRemoveButtonObs::AutoAttach() {
+  AttachToOwnButton(this, GetAttachIID());
+}
 
-void KinsokuRemoveButtonObs::AutoDetach() { DetachFromOwnButton(this, GetAttachIID()); }
+void KinsokuRemoveButtonObs::AutoDetach() {
+  DetachFromOwnButton(this, GetAttachIID());
+}
 
 void KinsokuRemoveButtonObs::AttachToOwnButton(IObserver* observer, PMIID attachIID) {
   InterfacePtr<ISubject> subject(observer, IID_ISUBJECT);

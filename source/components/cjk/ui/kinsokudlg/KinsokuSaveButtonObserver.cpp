@@ -80,6 +80,5 @@ IKinsokuDlgSetManager* KinsokuSaveButtonObserver::QuerySetManager() const {
 
 namespace {
 FactoryRecord gSaveButtonObserverFactory(kKinsokuSaveButtonObserverImpl, CreateImpl<KinsokuSaveButtonObserver>,
-                                         DestroyImpl<KinsokuSaveButtonObserver>,
-                                         SizeImpl<KinsokuSaveButtonObserver>);
+                                         DestroyImpl<KinsokuSaveButtonObserver>, SizeImpl<KinsokuSaveButtonObserver>);
 }  // namespace
