@@ -51,7 +51,32 @@ std::vector<QWidget*> ShownWindows() {
   return windows;
 }
 
-// The shown windows as the screen shows them, on a plain desktop around them.
+// A title bar as a window manager draws one above a window (there is none under a bare X server
+// or offscreen); its height.
+constexpr int kTitleBar = 26;
+
+void PaintTitleBar(QPainter& painter, const QRect& bar, const QString& title, bool active) {
+  painter.fillRect(bar, active ? QColor(0x2B, 0x30, 0x38) : QColor(0x5A, 0x60, 0x6A));
+  QFont font = QApplication::font();
+  font.setPixelSize(13);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(active ? QColor(0xF2, 0xF4, 0xF7) : QColor(0xC8, 0xCC, 0xD2));
+  painter.drawText(bar, Qt::AlignCenter, title);
+  // The close button at the right end.
+  const QRect close(bar.right() - kTitleBar + 6, bar.top() + 6, kTitleBar - 12, kTitleBar - 12);
+  painter.setPen(QPen(painter.pen().color(), 1.6));
+  painter.drawLine(close.topLeft(), close.bottomRight());
+  painter.drawLine(close.topRight(), close.bottomLeft());
+}
+
+QString ShownTitle(const QWidget* w) {
+  QString title = w->windowTitle();
+  title.replace(QStringLiteral("[*]"), w->isWindowModified() ? QStringLiteral("*") : QString());
+  return title;
+}
+
+// The shown windows as a screen with a window manager shows them, on a plain desktop around them.
 bool WriteScreenshot(QtDialogManager& dialogs, const std::string& path) {
   std::vector<QWidget*> windows = ShownWindows();
   QtDialogWindow* front = dialogs.FrontWindow();
@@ -61,18 +86,21 @@ bool WriteScreenshot(QtDialogManager& dialogs, const std::string& path) {
   }
   if (windows.empty()) return false;
   QRect bounds;
-  for (QWidget* w : windows) bounds |= w->frameGeometry();
+  for (QWidget* w : windows) bounds |= w->geometry().adjusted(0, -kTitleBar, 0, 0);
   bounds.adjust(-kScreenshotMargin, -kScreenshotMargin, kScreenshotMargin, kScreenshotMargin);
   const qreal ratio = windows.front()->devicePixelRatioF();
   QImage image((bounds.size() * ratio), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(QColor(0x4A, 0x52, 0x5E));
   QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
   for (QWidget* w : windows) {
-    const QPoint at = w->geometry().topLeft() - bounds.topLeft();
-    // A thin shadow so that the dialog stands off the document window, as a window manager draws it.
-    painter.fillRect(QRect(at + QPoint(2, 3), w->size()), QColor(0, 0, 0, 70));
-    painter.drawPixmap(at, w->grab());
+    const QRect frame = w->geometry().adjusted(0, -kTitleBar, 0, 0).translated(-bounds.topLeft());
+    // A soft shadow so that the dialog stands off the document window.
+    for (int k = 1; k <= 6; ++k)
+      painter.fillRect(frame.adjusted(-k + 3, -k + 5, k - 1, k + 1), QColor(0, 0, 0, 14));
+    PaintTitleBar(painter, QRect(frame.topLeft(), QSize(frame.width(), kTitleBar)), ShownTitle(w), w == windows.back());
+    painter.drawPixmap(frame.topLeft() + QPoint(0, kTitleBar), w->grab());
   }
   painter.end();
   return image.save(QString::fromStdString(path), "PNG");

@@ -57,10 +57,10 @@ void QtDialogManager::OnDialog(Boss* dialog, Dialogs::Change change) {
     if (WindowOf(dialog)) return;
     auto* window = new QtDialogWindow(*this, dialog, ParentFor(dialog));
     fWindows.insert(fWindows.begin(), window);
+    emit DialogOpened(window);
     window->show();
     window->raise();
     window->activateWindow();
-    emit DialogOpened(window);
     return;
   }
   if (QtDialogWindow* window = WindowOf(dialog)) window->HostClosed();

@@ -42,7 +42,8 @@ class QtDialogManager : public QObject {
  signals:
   // The host's model may have changed (a gesture was delivered, a dialog opened or closed).
   void HostChanged();
-  void DialogOpened(QtDialogWindow* window);
+  // A dialog's window, made and about to show: a listener may choose its place.
+  void DialogOpened(QWidget* window);
   void DialogClosed(Boss* dialog);
 
  private:

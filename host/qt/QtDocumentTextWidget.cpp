@@ -140,8 +140,10 @@ void QtDocumentTextWidget::Compose() {
   fHeight = y + kMargin;
 }
 
+int QtDocumentTextWidget::TextRight() const { return kMargin + kGutter + (fMeasure + 1) * kCell; }
+
 QSize QtDocumentTextWidget::sizeHint() const {
-  return QSize(kMargin + kGutter + (fMeasure + 2) * kCell + kMargin + 120, std::max(fHeight, 200));
+  return QSize(TextRight() + kCell + kMargin + 40, std::max(fHeight, 200));
 }
 
 int32 QtDocumentTextWidget::LineOf(const StoryLayout& s, int32 index) const {

@@ -50,6 +50,9 @@ class QtDocumentTextWidget : public QWidget {
   // The story and the character boundary nearest to a point; false outside every story.
   bool HitTest(QPoint point, int32* story, int32* index);
 
+  // Where the text ends on the right (the measure and a cell for hanging characters), in widget
+  // coordinates.
+  int TextRight() const;
   QSize sizeHint() const override;
 
  signals:

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 namespace {
 
+constexpr int kDialogRoom = 470;  // beside the text, for the editor
 constexpr const char* kFileFilter = "Kinsoku documents (*.kdoc);;All files (*)";
 
 QString DefaultChooser(QWidget* parent, bool forSaving, const QString& current) {
@@ -61,7 +63,12 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   statusBar()->addWidget(fStatus, 1);
   BuildMenus();
   const QSize text = fText->sizeHint();
-  resize(std::max(720, text.width() + 24), std::min(760, std::max(480, text.height() + 80)));
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 900);
+  const int width = text.width() + 24 + (screen.width() >= text.width() + 24 + kDialogRoom ? kDialogRoom : 0);
+  resize(std::max(720, width), std::min(screen.height() - 80, std::max(480, text.height() + 80)));
+  connect(&fDialogs, &QtDialogManager::DialogOpened, this, [this](QWidget* dialog) {
+    if (dialog->parentWidget() == this) PlaceDialog(dialog);
+  });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
   RefreshFromModel();
@@ -117,6 +124,15 @@ void QtDocumentWidget::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
     fEntries[id] = action;
   }
+}
+
+void QtDocumentWidget::PlaceDialog(QWidget* dialog) {
+  const int textRight = fText->mapTo(this, QPoint(fText->TextRight(), 0)).x();
+  const int free = width() - textRight;
+  const QSize size = dialog->frameGeometry().size();
+  if (free < size.width() + 16) return;  // no room: where the platform puts it
+  const QPoint topLeft(textRight + (free - size.width()) / 2, std::max(0, (height() - size.height()) / 3));
+  dialog->move(mapToGlobal(topLeft));
 }
 
 QAction* QtDocumentWidget::CommandAction(Command command) const {

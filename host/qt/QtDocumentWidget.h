@@ -3,7 +3,9 @@
 // Menus service, a title with the file's name and a modified mark, and a status line with the
 // selection, its kinsoku set and the line counts.
 //
-// Choices of this face: New and Open open another window; a plug-in's entry is refreshed each time
+// Choices of this face: the window leaves room beside the text for a dialog, and a dialog opened
+// over it is placed there when it fits, so that the text and its selection stay in sight; New and
+// Open open another window; a plug-in's entry is refreshed each time
 // its menu is about to show and after every change of the selection or the document, and choosing
 // it performs it on this window's document (made the front document first). Closing a window whose
 // document has unsaved changes asks, through the session's alerts, whether to save, discard or keep
@@ -61,6 +63,7 @@ class QtDocumentWidget : public QMainWindow {
 
  private:
   void BuildMenus();
+  void PlaceDialog(QWidget* dialog);
   void RefreshEntries();
   void RefreshStatus();
   void BringToFront();
