@@ -464,8 +464,15 @@ void ScriptDriver::Keys(const Line& line) {
     if (t.fQuoted) {
       d = dispatcher.Type(window, DecodeUTF8(t.fText));
     } else {
-      Modifiers mods;
+      // "backspace*5": the key five times.
       std::string rest = Lower(t.fText);
+      int32 times = 1;
+      if (const size_t star = rest.rfind('*'); star != std::string::npos) {
+        if (!ParseInt(rest.substr(star + 1), &times) || times < 1 || times > 10000)
+          Fail("\"" + t.fText + "\": a key is repeated 1 to 10000 times (KEY*N)");
+        rest.resize(star);
+      }
+      Modifiers mods;
       for (bool more = true; more;) {
         more = false;
         for (const char* prefix : {"shift+", "ctrl+", "cmd+"}) {
@@ -481,8 +488,12 @@ void ScriptDriver::Keys(const Line& line) {
         if (rest == k.fName) key = k.fKey;
       if (key == kVirtualNullKey)
         Fail("unknown key \"" + t.fText +
-             "\" (keys: left right up down delete backspace return tab, with shift+ or ctrl+; characters in quotes)");
-      d = dispatcher.Key(window, key, mods);
+             "\" (keys: left right up down delete backspace return tab, with shift+ or ctrl+ before and *N after; "
+             "characters in quotes)");
+      for (int32 n = 0; n < times && !d.fRefused; ++n) {
+        if (n > 0 && FrontDialog() != window) break;
+        d = dispatcher.Key(window, key, mods);
+      }
     }
     if (d.fRefused) Fail("the window of \"" + name + "\" takes no input now (another dialog is in front)");
     // A key may close the dialog (Return in a field whose owner closes it); the rest go nowhere.
