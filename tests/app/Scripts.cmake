@@ -11,3 +11,11 @@ if(TARGET kedhost)
     set_tests_properties(script.${name} PROPERTIES TIMEOUT 120 LABELS script)
   endforeach()
 endif()
+
+# The script driver's JSON reader, writer and paths, on their own.
+if(TARGET kedhost)
+  add_executable(test_app_json ${CMAKE_CURRENT_SOURCE_DIR}/app/json/JsonTest.cpp ${PROJECT_SOURCE_DIR}/host/app/Json.cpp)
+  target_include_directories(test_app_json PRIVATE ${PROJECT_SOURCE_DIR}/host/app)
+  target_link_libraries(test_app_json PRIVATE GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_app_json DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()

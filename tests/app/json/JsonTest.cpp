@@ -1,0 +1,109 @@
+// The script driver's JSON: the literals `expect` reads, the one-line state it writes, and the
+// paths into the state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Json.h"
+
+namespace {
+
+Json Parsed(const std::string& text) {
+  std::string error;
+  std::optional<Json> value = Json::Parse(text, &error);
+  EXPECT_TRUE(value.has_value()) << text << ": " << error;
+  return value ? *value : Json();
+}
+
+TEST(JsonTest, ReadsAndWritesBackEveryKindOfValue) {
+  struct Case {
+    const char* fText;
+    const char* fWritten;
+  } cases[] = {
+      {"null", "null"},
+      {" true ", "true"},
+      {"false", "false"},
+      {"0", "0"},
+      {"-12", "-12"},
+      {"2.5", "2.5"},
+      {"1e3", "1000"},
+      {"\"\"", "\"\""},
+      {"\"a\\\"b\\\\c\\n\"", "\"a\\\"b\\\\c\\n\""},
+      {"\"\\u3042\\ud840\\udc0b\"", "\"あ𠀋\""},
+      {"\"禁則\"", "\"禁則\""},
+      {"\"\\u0001\"", "\"\\u0001\""},
+      {"[]", "[]"},
+      {"[1, [2, {}], \"x\"]", "[1,[2,{}],\"x\"]"},
+      {"{\"b\": 1, \"a\": {\"c\": null}}", "{\"b\":1,\"a\":{\"c\":null}}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parsed(c.fText).Write(), c.fWritten) << c.fText;
+}
+
+TEST(JsonTest, RefusesWhatIsNoJSONAndSaysWhere) {
+  const char* bad[] = {"", "nul", "[1,", "[1 2]", "{\"a\" 1}", "{a: 1}", "\"open", "\"\\x\"", "\"\\ud800\"",
+                       "01x", "1 2", "-", "1.", "[\"tab\there\"]"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(Json::Parse(text, &error).has_value()) << text;
+    EXPECT_NE(error.find("at offset"), std::string::npos) << text << ": " << error;
+  }
+}
+
+TEST(JsonTest, ObjectsCompareWithoutRegardToOrderNumbersByValue) {
+  EXPECT_EQ(Parsed("{\"a\": 1, \"b\": [true]}"), Parsed("{\"b\": [true], \"a\": 1.0}"));
+  EXPECT_FALSE(Parsed("{\"a\": 1}") == Parsed("{\"a\": 1, \"b\": 2}"));
+  EXPECT_FALSE(Parsed("[1, 2]") == Parsed("[2, 1]"));
+  EXPECT_FALSE(Parsed("0") == Parsed("false"));
+  EXPECT_FALSE(Parsed("null") == Parsed("\"\""));
+}
+
+TEST(JsonTest, PathsPickMembersElementsAndLengths) {
+  const Json state = Parsed(
+      "{\"dialogs\": [{\"widgets\": {\"OKButton\": {\"enabled\": true}, \"a.b\": 7}}],"
+      " \"alerts\": [{\"text\": \"first\"}, {\"text\": \"last\"}], \"name\": \"禁則処理\", \"length\": 3}");
+  struct Case {
+    const char* fPath;
+    const char* fValue;
+  } cases[] = {
+      {"dialogs[0].widgets.OKButton.enabled", "true"},
+      {"dialogs[0].widgets[\"a.b\"]", "7"},
+      {"alerts[-1].text", "\"last\""},
+      {"alerts[0].text", "\"first\""},
+      {"alerts.length", "2"},
+      {"dialogs[0].widgets.length", "2"},
+      {"name.length", "4"},
+      {"length", "3"},  // a member of that name comes first
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<Json> value = JsonAtPath(state, c.fPath, &error);
+    ASSERT_TRUE(value.has_value()) << c.fPath << ": " << error;
+    EXPECT_EQ(*value, std::string(c.fValue).empty() ? state : Parsed(c.fValue)) << c.fPath;
+  }
+}
+
+TEST(JsonTest, PathsThatLeadNowhereSayWhichStepFailed) {
+  const Json state = Parsed("{\"alerts\": [{\"text\": \"x\"}], \"name\": \"n\"}");
+  struct Case {
+    const char* fPath;
+    const char* fMessage;
+  } cases[] = {
+      {"dialogs", "the state has no member \"dialogs\""},
+      {"alerts[1]", "alerts has 1 elements, so it has no element [1]"},
+      {"alerts[-2]", "alerts has 1 elements, so it has no element [-2]"},
+      {"alerts[0].kind", "alerts[0] has no member \"kind\""},
+      {"name.first", "name is no object, so it has no member \"first\""},
+      {"name[0]", "name is no array, so it has no element [0]"},
+      {"alerts[x]", "a bad index in the path: [x]"},
+      {"alerts[0", "a ']' is missing in the path"},
+      {"alerts..text", "an empty name in the path"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(JsonAtPath(state, c.fPath, &error).has_value()) << c.fPath;
+    EXPECT_EQ(error, c.fMessage) << c.fPath;
+  }
+}
+
+}  // namespace
