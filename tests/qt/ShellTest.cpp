@@ -269,6 +269,60 @@ TEST_F(ShellTest, TypingAndInputMethodCommitsReachTheEntryFieldAndReturnAddsThem
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
+TEST_F(ShellTest, AnEditOfABuiltInSetOpensTheNewSetDialogOverTheEditor) {
+  SelectText(0, 0, 3);
+  OpenEditor();
+  EXPECT_EQ(CurrentSetName(), "Japanese Hard");
+  QtDialogWindow* editor = DialogWindow();
+  auto* field = Mirror<QLineEdit>("CharTextEdit");
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("漢"));
+  QApplication::sendEvent(field, &commit);
+
+  // Return in a built-in set asks first; OK opens the New Set dialog over the editor's window.
+  Answers().QueueAnswerLabel("OK");
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  QtDialogWindow* newSet = DialogWindow();
+  ASSERT_NE(newSet, nullptr);
+  ASSERT_NE(newSet, editor);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(newSet));
+  EXPECT_EQ(newSet->parentWidget(), editor);
+  EXPECT_EQ(newSet->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(newSet->windowTitle().toStdString(), "New Kinsoku Set");
+
+  // Its name field holds the proposed name, selected, with the key focus: typing replaces it.
+  auto* name = Mirror<QLineEdit>("SetName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text().toStdString(), "Japanese Hard copy");
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  name->selectAll();
+  QTest::keyClicks(name, "Mine");
+  EXPECT_EQ(HostWidget(kKinsokuNewSetNameWidgetID)->Get<ITextControlData>()->GetString().GetUTF8(), "Mine");
+
+  // Its OK creates the set from the base, loads it into the editor and adds the waiting character.
+  PressButton("OKButton");
+  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  EXPECT_EQ(DialogWindow(), editor);
+  EXPECT_EQ(CurrentSetName(), "Mine");
+  EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
+  const int32 count = SetManager()->GetCharCount(0);
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(SetManager()->GetCharAt(0, count - 1), U'漢');
+  EXPECT_EQ(Mirror<QComboBox>("SetNameList")->currentText().toStdString(), "Mine");
+
+  // The editor's OK saves on request and applies the new set to the selected text.
+  Answers().QueueAnswerLabel("Yes");
+  PressButton("OKButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  const UID mine = SetNamed("Mine");
+  ASSERT_NE(mine, kInvalidUID);
+  EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, mine}));
+  const std::u32string saved = KinsokuTableLists(fDocument->GetDatabase(), mine)[0];
+  EXPECT_EQ(saved.back(), U'漢');
+  EXPECT_TRUE(Answers().Unanswered().empty()) << Answers().Unanswered().front();
+}
+
 TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   SelectText(0, 0, 3);
   OpenEditor();
