@@ -43,11 +43,21 @@ void WriteString(std::string& out, std::string_view s) {
   for (char ch : s) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           char buffer[8];
@@ -88,7 +98,8 @@ class Parser {
   }
 
   void SkipSpace() {
-    while (fPos < fText.size() && (fText[fPos] == ' ' || fText[fPos] == '\t' || fText[fPos] == '\n' || fText[fPos] == '\r'))
+    while (fPos < fText.size() &&
+           (fText[fPos] == ' ' || fText[fPos] == '\t' || fText[fPos] == '\n' || fText[fPos] == '\r'))
       ++fPos;
   }
 
@@ -159,10 +170,14 @@ class Parser {
     for (int i = 0; i < 4; ++i) {
       const char c = fText[fPos++];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= uint32_t(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= uint32_t(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= uint32_t(c - 'A' + 10);
-      else return false;
+      if (c >= '0' && c <= '9')
+        v |= uint32_t(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= uint32_t(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= uint32_t(c - 'A' + 10);
+      else
+        return false;
     }
     *out = v;
     return true;
@@ -182,14 +197,30 @@ class Parser {
       if (fPos >= fText.size()) return Fail("the string is not closed").has_value();
       const char e = fText[fPos++];
       switch (e) {
-        case '"': out->push_back('"'); break;
-        case '\\': out->push_back('\\'); break;
-        case '/': out->push_back('/'); break;
-        case 'b': out->push_back('\b'); break;
-        case 'f': out->push_back('\f'); break;
-        case 'n': out->push_back('\n'); break;
-        case 'r': out->push_back('\r'); break;
-        case 't': out->push_back('\t'); break;
+        case '"':
+          out->push_back('"');
+          break;
+        case '\\':
+          out->push_back('\\');
+          break;
+        case '/':
+          out->push_back('/');
+          break;
+        case 'b':
+          out->push_back('\b');
+          break;
+        case 'f':
+          out->push_back('\f');
+          break;
+        case 'n':
+          out->push_back('\n');
+          break;
+        case 'r':
+          out->push_back('\r');
+          break;
+        case 't':
+          out->push_back('\t');
+          break;
         case 'u': {
           uint32_t unit = 0;
           if (!Hex4(&unit)) return Fail("four hexadecimal digits were expected after \\u").has_value();
@@ -204,7 +235,8 @@ class Parser {
           AppendUTF8(*out, unit);
           break;
         }
-        default: return Fail("an unknown escape in a string").has_value();
+        default:
+          return Fail("an unknown escape in a string").has_value();
       }
     }
   }
@@ -306,10 +338,18 @@ std::string Json::Write() const {
 
 void Json::WriteTo(std::string& out) const {
   switch (fType) {
-    case Type::kNull: out += "null"; break;
-    case Type::kBool: out += fBool ? "true" : "false"; break;
-    case Type::kNumber: WriteNumber(out, fNumber); break;
-    case Type::kString: WriteString(out, fString); break;
+    case Type::kNull:
+      out += "null";
+      break;
+    case Type::kBool:
+      out += fBool ? "true" : "false";
+      break;
+    case Type::kNumber:
+      WriteNumber(out, fNumber);
+      break;
+    case Type::kString:
+      WriteString(out, fString);
+      break;
     case Type::kArray:
       out.push_back('[');
       for (size_t i = 0; i < fElements.size(); ++i) {
@@ -331,16 +371,23 @@ void Json::WriteTo(std::string& out) const {
   }
 }
 
-std::optional<Json> Json::Parse(std::string_view text, std::string* error) { return Parser(text).Document(error); }
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+  return Parser(text).Document(error);
+}
 
 bool operator==(const Json& a, const Json& b) {
   if (a.fType != b.fType) return false;
   switch (a.fType) {
-    case Json::Type::kNull: return true;
-    case Json::Type::kBool: return a.fBool == b.fBool;
-    case Json::Type::kNumber: return a.fNumber == b.fNumber;
-    case Json::Type::kString: return a.fString == b.fString;
-    case Json::Type::kArray: return a.fElements == b.fElements;
+    case Json::Type::kNull:
+      return true;
+    case Json::Type::kBool:
+      return a.fBool == b.fBool;
+    case Json::Type::kNumber:
+      return a.fNumber == b.fNumber;
+    case Json::Type::kString:
+      return a.fString == b.fString;
+    case Json::Type::kArray:
+      return a.fElements == b.fElements;
     case Json::Type::kObject:
       if (a.fMembers.size() != b.fMembers.size()) return false;
       for (const auto& [key, value] : a.fMembers) {
@@ -396,7 +443,8 @@ std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::str
       if (!inside.empty() && inside.front() == '"') {
         std::string parseError;
         std::optional<Json> key = Json::Parse(inside, &parseError);
-        if (!key || key->GetType() != Json::Type::kString) return fail("a bad quoted name in the path: " + std::string(inside));
+        if (!key || key->GetType() != Json::Type::kString)
+          return fail("a bad quoted name in the path: " + std::string(inside));
         if (!member(key->AsString()))
           return fail(describe() + (before->IsObject() ? " has no member " : " is no object, so it has no member ") +
                       key->Write());
@@ -405,7 +453,8 @@ std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::str
         auto r = std::from_chars(inside.data(), inside.data() + inside.size(), index);
         if (r.ec != std::errc() || r.ptr != inside.data() + inside.size())
           return fail("a bad index in the path: [" + std::string(inside) + "]");
-        if (!at->IsArray()) return fail(describe() + " is no array, so it has no element [" + std::string(inside) + "]");
+        if (!at->IsArray())
+          return fail(describe() + " is no array, so it has no element [" + std::string(inside) + "]");
         const long size = long(at->Elements().size());
         const long resolved = index < 0 ? size + index : index;
         if (resolved < 0 || resolved >= size)
@@ -427,8 +476,8 @@ std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::str
     if (key.empty()) return fail("an empty name in the path");
     const Json* before = at;
     if (!member(key))
-      return fail(describe() + (before->IsObject() ? " has no member \"" : " is no object, so it has no member \"") + key +
-                  "\"");
+      return fail(describe() + (before->IsObject() ? " has no member \"" : " is no object, so it has no member \"") +
+                  key + "\"");
     walked += (walked.empty() ? "" : ".") + key;
     pos = end;
   }

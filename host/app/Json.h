@@ -21,14 +21,14 @@ class Json {
   using Member = std::pair<std::string, Json>;
 
   Json() = default;
-  Json(std::nullptr_t) {}  // NOLINT: null reads naturally
+  Json(std::nullptr_t) {}                         // NOLINT: null reads naturally
   Json(bool b) : fType(Type::kBool), fBool(b) {}  // NOLINT
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-  Json(T n) : fType(Type::kNumber), fNumber(double(n)) {}  // NOLINT
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) Json(T n)
+      : fType(Type::kNumber), fNumber(double(n)) {}                     // NOLINT
   Json(std::string s) : fType(Type::kString), fString(std::move(s)) {}  // NOLINT
-  Json(std::string_view s) : Json(std::string(s)) {}  // NOLINT
-  Json(const char* s) : Json(std::string(s)) {}  // NOLINT
+  Json(std::string_view s) : Json(std::string(s)) {}                    // NOLINT
+  Json(const char* s) : Json(std::string(s)) {}                         // NOLINT
 
   static Json Array() { return Json(Type::kArray); }
   static Json Object() { return Json(Type::kObject); }

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QString>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,7 +10,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "qt/DialogRenderer.h"
 #include "IControlView.h"
 #include "IDialog.h"
 #include "IEvent.h"
@@ -19,21 +17,22 @@
 #include "Json.h"
 #include "StateReport.h"
 #include "WidgetNames.h"
+#include "qt/DialogRenderer.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/Document.h"
 #include "text/DocumentStore.h"
-#include "text/StoryText.h"
 #include "text/Documents.h"
+#include "text/StoryText.h"
 #include "ui/Dialogs.h"
 #include "ui/Event.h"
 #include "ui/EventDispatcher.h"
 #include "ui/Invalidations.h"
-#include "ui/RecordingPort.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
+#include "ui/RecordingPort.h"
 #include "ui/WidgetTree.h"
 
 namespace {
@@ -43,7 +42,9 @@ struct ScriptError {
   std::string fMessage;
 };
 
-[[noreturn]] void Fail(std::string message) { throw ScriptError{std::move(message)}; }
+[[noreturn]] void Fail(std::string message) {
+  throw ScriptError{std::move(message)};
+}
 
 // Holds a widget or window while a gesture may close its dialog (which releases its widgets).
 class Hold {
@@ -94,10 +95,11 @@ struct NamedKey {
   VirtualKey fKey;
 };
 constexpr NamedKey kKeys[] = {
-    {"left", kVirtualLeftArrowKey},   {"right", kVirtualRightArrowKey}, {"up", kVirtualUpArrowKey},
-    {"down", kVirtualDownArrowKey},   {"delete", kVirtualDeleteKey},    {"del", kVirtualDeleteKey},
-    {"backspace", kVirtualBackspaceKey}, {"return", kVirtualReturnKey}, {"enter", kVirtualReturnKey},
-    {"tab", kVirtualTabKey},
+    {"left", kVirtualLeftArrowKey},      {"right", kVirtualRightArrowKey},
+    {"up", kVirtualUpArrowKey},          {"down", kVirtualDownArrowKey},
+    {"delete", kVirtualDeleteKey},       {"del", kVirtualDeleteKey},
+    {"backspace", kVirtualBackspaceKey}, {"return", kVirtualReturnKey},
+    {"enter", kVirtualReturnKey},        {"tab", kVirtualTabKey},
 };
 
 // Trailing "shift" and "ctrl" words of a mouse gesture; answers how many tokens they took.
@@ -105,9 +107,12 @@ size_t TrailingModifiers(const std::vector<std::string>& words, Modifiers* mods)
   size_t taken = 0;
   for (auto it = words.rbegin(); it != words.rend(); ++it) {
     const std::string w = Lower(*it);
-    if (w == "shift") mods->fShift = true;
-    else if (w == "ctrl" || w == "cmd") mods->fCmd = true;
-    else break;
+    if (w == "shift")
+      mods->fShift = true;
+    else if (w == "ctrl" || w == "cmd")
+      mods->fCmd = true;
+    else
+      break;
     ++taken;
   }
   return taken;
@@ -239,7 +244,8 @@ void ScriptDriver::Perform(const Line& line) {
   const size_t args = line.fTokens.size() - 1;
   auto arity = [&](size_t min, size_t max) {
     if (args < min || args > max)
-      Fail("\"" + command + "\" takes " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+      Fail("\"" + command + "\" takes " +
+           (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
            " argument(s), not " + std::to_string(args));
   };
 
@@ -387,7 +393,8 @@ void ScriptDriver::Menu(const Line& line) {
   }
   if (!entry) {
     std::string known;
-    for (const MenuEntry& e : menus.Entries()) known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + e.fText);
+    for (const MenuEntry& e : menus.Entries())
+      known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + e.fText);
     Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
   }
   if (!entry->fEnabled) Fail("the menu entry " + JsonQuote(entry->fText) + " is disabled");
@@ -408,7 +415,8 @@ void ScriptDriver::Select(const Line& line) {
       !ParseInt(line.fTokens[3].fText, &end))
     Fail("\"select\" takes whole numbers: STORY START END");
   StoryText* text = doc->Story(story);
-  if (!text) Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc->StoryCount()) + ")");
+  if (!text)
+    Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc->StoryCount()) + ")");
   const int32 length = text->Length();
   if (start < 0 || end < 0 || start > length || end > length)
     Fail("story " + std::to_string(story) + " has " + std::to_string(length) + " characters; " + std::to_string(start) +
@@ -440,8 +448,7 @@ void ScriptDriver::Mouse(const Line& line) {
   Delivery d;
   if (command == "drag") {
     if (numbers.size() != 4) Fail("\"drag\" takes a widget and two points: WIDGET X1 Y1 X2 Y2 [shift] [ctrl]");
-    d = dispatcher.Drag(window, toWindow(numbers[0], numbers[1]), toWindow(numbers[2], numbers[3]),
-                        4, mods);
+    d = dispatcher.Drag(window, toWindow(numbers[0], numbers[1]), toWindow(numbers[2], numbers[3]), 4, mods);
   } else {
     if (numbers.size() != 0 && numbers.size() != 2)
       Fail("\"" + command + "\" takes a widget and a point (or none: its centre): WIDGET [X Y] [shift] [ctrl]");
@@ -536,7 +543,8 @@ void ScriptDriver::Choose(const Line& line) {
   int32 index = -1;
   if (!which.fQuoted && ParseInt(which.fText, &index)) {
     if (index < 0 || index >= list->Length())
-      Fail("the list \"" + name + "\" has " + std::to_string(list->Length()) + " entries; there is no entry " + which.fText);
+      Fail("the list \"" + name + "\" has " + std::to_string(list->Length()) + " entries; there is no entry " +
+           which.fText);
   } else {
     for (int32 i = 0; i < list->Length() && index < 0; ++i) {
       const KedString entry = list->GetString(i);

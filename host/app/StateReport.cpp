@@ -30,7 +30,9 @@
 
 namespace {
 
-std::string UTF8(const std::u32string& chars) { return EncodeUTF8(chars); }
+std::string UTF8(const std::u32string& chars) {
+  return EncodeUTF8(chars);
+}
 
 std::string ShownString(Session& session, const KedString& s) {
   if (s.IsTranslatable()) return session.Service<Translations>().Translate(s.GetUTF8());
@@ -48,11 +50,16 @@ Json Frame(const PMRect& r) {
 
 const char* StateName(IDialog::State state) {
   switch (state) {
-    case IDialog::kBuilding: return "building";
-    case IDialog::kOpen: return "open";
-    case IDialog::kValidating: return "validating";
-    case IDialog::kClosing: return "closing";
-    case IDialog::kClosed: return "closed";
+    case IDialog::kBuilding:
+      return "building";
+    case IDialog::kOpen:
+      return "open";
+    case IDialog::kValidating:
+      return "validating";
+    case IDialog::kClosing:
+      return "closing";
+    case IDialog::kClosed:
+      return "closed";
   }
   return "unknown";
 }
@@ -213,9 +220,12 @@ Json TablesState(Boss* dialog) {
 
 const char* KindName(AlertRequest::Kind kind) {
   switch (kind) {
-    case AlertRequest::kModal: return "modal";
-    case AlertRequest::kInformation: return "information";
-    case AlertRequest::kWarning: return "warning";
+    case AlertRequest::kModal:
+      return "modal";
+    case AlertRequest::kInformation:
+      return "information";
+    case AlertRequest::kWarning:
+      return "warning";
   }
   return "unknown";
 }
@@ -330,7 +340,8 @@ Json DocumentState(Session& session, Document& doc, int32 measure) {
   d.Set("sets", SetsState(session, doc));
   Json stories = Json::Array();
   for (int32 i = 0; i < doc.StoryCount(); ++i)
-    if (StoryText* story = doc.Story(i)) stories.Push(StoryState(session, doc.GetDatabase(), *story, doc.StoryUID(i), measure));
+    if (StoryText* story = doc.Story(i))
+      stories.Push(StoryState(session, doc.GetDatabase(), *story, doc.StoryUID(i), measure));
   d.Set("stories", stories);
   Json selection = Json::Object();
   SelectionManager& manager = doc.Selection();
@@ -398,7 +409,8 @@ Json Build(Session& session, const ReportOptions& options) {
   Boss* managerDialog = nullptr;
   for (Boss* dialog : open)
     if (!managerDialog && dialog->Get<IKinsokuDlgSetManager>()) managerDialog = dialog;
-  state.Set("setManager", managerDialog ? SetManagerState(session, managerDialog->Get<IKinsokuDlgSetManager>()) : Json());
+  state.Set("setManager",
+            managerDialog ? SetManagerState(session, managerDialog->Get<IKinsokuDlgSetManager>()) : Json());
   state.Set("tables", managerDialog ? TablesState(managerDialog) : Json::Array());
 
   state.Set("alerts", AlertsState(session));

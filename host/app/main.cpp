@@ -151,7 +151,8 @@ int ListSets(Session& session) {
               << (uid == list->GetDefaultTableUID() ? " (default)" : "") << "\n";
     const KinsokuLists lists = KinsokuTableLists(db, uid);
     for (size_t c = 0; c < lists.size(); ++c)
-      std::cout << "  " << c << " " << StateReport::Shown(session, kClassNames[c]) << ": " << EncodeUTF8(lists[c]) << "\n";
+      std::cout << "  " << c << " " << StateReport::Shown(session, kClassNames[c]) << ": " << EncodeUTF8(lists[c])
+                << "\n";
   }
   return 0;
 }

@@ -40,8 +40,8 @@ TEST(JsonTest, ReadsAndWritesBackEveryKindOfValue) {
 }
 
 TEST(JsonTest, RefusesWhatIsNoJSONAndSaysWhere) {
-  const char* bad[] = {"", "nul", "[1,", "[1 2]", "{\"a\" 1}", "{a: 1}", "\"open", "\"\\x\"", "\"\\ud800\"",
-                       "01x", "1 2", "-", "1.", "[\"tab\there\"]"};
+  const char* bad[] = {"",        "nul",         "[1,", "[1 2]", "{\"a\" 1}", "{a: 1}", "\"open",
+                       "\"\\x\"", "\"\\ud800\"", "01x", "1 2",   "-",         "1.",     "[\"tab\there\"]"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(Json::Parse(text, &error).has_value()) << text;
