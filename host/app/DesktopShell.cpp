@@ -73,7 +73,9 @@ void PaintTitleBar(QPainter& painter, const QRect& bar, const QString& title, bo
 QString ShownTitle(const QWidget* w) {
   QString title = w->windowTitle();
   title.replace(QStringLiteral("[*]"), w->isWindowModified() ? QStringLiteral("*") : QString());
-  return title;
+  // As the platform shows it: followed by the program's name.
+  const QString program = QApplication::applicationDisplayName();
+  return title.isEmpty() || title == program ? program : title + QStringLiteral(" — ") + program;
 }
 
 // The shown windows as a screen with a window manager shows them, on a plain desktop around them.

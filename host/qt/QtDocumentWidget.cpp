@@ -172,7 +172,7 @@ void QtDocumentWidget::RefreshFromModel() {
   if (!fDocument) return;
   fText->Relayout();
   fText->update();
-  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) + QStringLiteral("[*] — Kinsoku Set Editor"));
+  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) + QStringLiteral("[*]"));  // the platform adds the program's name
   setWindowModified(fDocument->IsModified());
   const bool free = !HasOpenDialog();
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);

@@ -187,6 +187,16 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   EXPECT_EQ(SetManager()->GetCurrentClass(), 1);
   EXPECT_EQ(field->text().toStdU32String(), class1.substr(2, 1));
 
+  // A double click is one click; a drag selects nothing more than its press.
+  QTest::mouseDClick(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(5));
+  EXPECT_EQ(TableRange(1), (Range{5, 6, 0}));
+  QTest::mousePress(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(7));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(CellCenter(9)), table1->mapToGlobal(QPointF(CellCenter(9))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(table1, &drag);
+  QTest::mouseRelease(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(9));
+  EXPECT_EQ(TableRange(1), (Range{7, 8, 0}));
+
   // OK closes the editor and applies Japanese Hard to the whole selection.
   QPointer<QtDialogWindow> closing = window;
   PressButton("OKButton");
@@ -347,10 +357,19 @@ TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   auto* data = HostWidget(kKinsokuDlgScrollBar0WidgetID)->Get<IScrollBarData>();
   EXPECT_EQ(bar->maximum(), data->GetMaximum());
   EXPECT_EQ(bar->singleStep(), data->GetStep());
-  session().Service<Invalidations>().Take(Dialog());
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(data->GetValue(), data->GetStep());
   EXPECT_EQ(bar->value(), data->GetValue());
+  // Dragging the thumb tracks the value; the table is redrawn as it goes.
+  const uint64 redraws = session().Service<Invalidations>().Total();
+  bar->setSliderDown(true);
+  bar->setValue(3 * data->GetStep());
+  EXPECT_EQ(data->GetValue(), 3 * data->GetStep());
+  EXPECT_GT(session().Service<Invalidations>().Total(), redraws);
+  bar->setSliderDown(false);
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(data->GetValue(), data->GetStep());
 
   // Delete in a built-in set asks through the presenter whether to make a set; No leaves it.
   // The table is scrolled by a row: a click on the second visible row hits the third.
