@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +60,14 @@ QString LabelOf(const Boss* widget) {
 QString TextOf(const Boss* widget) {
   auto* text = widget->Get<ITextControlData>();
   return text ? Shown(text->GetString(), widget, false) : QString();
+}
+
+// The window's font, made smaller (to a point) when a translated label would not fit its frame.
+QFont FittingFont(QFont font, const QString& text, int width) {
+  constexpr int kSmallest = 9;
+  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width; --size)
+    font.setPixelSize(size - 1);
+  return font;
 }
 
 bool IsDialogButton(const Boss* button, WidgetID id, const char* name) {
@@ -246,13 +255,19 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
     case Kind::kStaticText: {
       const QString text = TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget);
       auto* label = static_cast<QLabel*>(q);
-      if (label->text() != text) label->setText(text);
+      if (label->text() != text) {
+        label->setText(text);
+        if (!label->wordWrap()) label->setFont(FittingFont(font(), text, geometry.width()));
+      }
       break;
     }
     case Kind::kButton: {
       auto* button = static_cast<QPushButton*>(q);
       const QString text = LabelOf(widget);
-      if (button->text() != text) button->setText(text);
+      if (button->text() != text) {
+        button->setText(text);
+        button->setFont(FittingFont(font(), text, geometry.width() - 10));
+      }
       break;
     }
     case Kind::kEditBox: static_cast<QtEditBoxWidget*>(q)->ShowHostState(); break;
