@@ -43,7 +43,8 @@ Document* OpenDocument(Session& session, const std::string& path) {
 std::vector<QWidget*> ShownWindows() {
   std::vector<QWidget*> windows;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) windows.push_back(w);
+    if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+      windows.push_back(w);
   // Documents below, dialogs above them, the front dialog on top.
   std::stable_sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
     return qobject_cast<QtDocumentWidget*>(a) && !qobject_cast<QtDocumentWidget*>(b);
@@ -99,8 +100,7 @@ bool WriteScreenshot(QtDialogManager& dialogs, const std::string& path) {
   for (QWidget* w : windows) {
     const QRect frame = w->geometry().adjusted(0, -kTitleBar, 0, 0).translated(-bounds.topLeft());
     // A soft shadow so that the dialog stands off the document window.
-    for (int k = 1; k <= 6; ++k)
-      painter.fillRect(frame.adjusted(-k + 3, -k + 5, k - 1, k + 1), QColor(0, 0, 0, 14));
+    for (int k = 1; k <= 6; ++k) painter.fillRect(frame.adjusted(-k + 3, -k + 5, k - 1, k + 1), QColor(0, 0, 0, 14));
     PaintTitleBar(painter, QRect(frame.topLeft(), QSize(frame.width(), kTitleBar)), ShownTitle(w), w == windows.back());
     painter.drawPixmap(frame.topLeft() + QPoint(0, kTitleBar), w->grab());
   }

@@ -9,7 +9,8 @@
 #include "ui/WidgetTree.h"
 
 QtDialogManager::QtDialogManager(Session& session) : fSession(session), fDispatcher(session) {
-  fListener = session.Service<Dialogs>().AddListener([this](Boss* dialog, Dialogs::Change change) { OnDialog(dialog, change); });
+  fListener = session.Service<Dialogs>().AddListener(
+      [this](Boss* dialog, Dialogs::Change change) { OnDialog(dialog, change); });
   // Dialogs opened before the face was there get their windows too, back to front.
   std::vector<Boss*> open = session.Service<Dialogs>().OpenDialogs();
   for (auto it = open.rbegin(); it != open.rend(); ++it) OnDialog(*it, Dialogs::Change::kOpened);

@@ -139,7 +139,8 @@ QWidget* QtDialogWindow::MakeMirror(Boss* widget, Kind kind) {
       hosted->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
       return hosted;
     }
-    case Kind::kGroup: return new QGroupBox(this);
+    case Kind::kGroup:
+      return new QGroupBox(this);
     case Kind::kStaticText: {
       auto* label = new QLabel(this);
       label->setTextFormat(Qt::PlainText);
@@ -165,7 +166,8 @@ QWidget* QtDialogWindow::MakeMirror(Boss* widget, Kind kind) {
       });
       return button;
     }
-    case Kind::kEditBox: return new QtEditBoxWidget(*this, widget, this);
+    case Kind::kEditBox:
+      return new QtEditBoxWidget(*this, widget, this);
     case Kind::kDropDown: {
       auto* combo = new QComboBox(this);
       combo->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
@@ -202,7 +204,8 @@ QWidget* QtDialogWindow::MakeMirror(Boss* widget, Kind kind) {
       });
       return bar;
     }
-    case Kind::kOther: return nullptr;
+    case Kind::kOther:
+      return nullptr;
   }
   return nullptr;
 }
@@ -251,7 +254,9 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
   q->setHidden(!WidgetTree::IsShown(widget));
   q->setEnabled(IsEnabledInWindow(widget));
   switch (m.fKind) {
-    case Kind::kGroup: static_cast<QGroupBox*>(q)->setTitle(LabelOf(widget)); break;
+    case Kind::kGroup:
+      static_cast<QGroupBox*>(q)->setTitle(LabelOf(widget));
+      break;
     case Kind::kStaticText: {
       const QString text = TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget);
       auto* label = static_cast<QLabel*>(q);
@@ -270,7 +275,9 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
       }
       break;
     }
-    case Kind::kEditBox: static_cast<QtEditBoxWidget*>(q)->ShowHostState(); break;
+    case Kind::kEditBox:
+      static_cast<QtEditBoxWidget*>(q)->ShowHostState();
+      break;
     case Kind::kDropDown: {
       auto* combo = static_cast<QComboBox*>(q);
       auto* list = widget->Get<IStringListControlData>();
@@ -308,7 +315,8 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
       break;
     }
     case Kind::kHosted:
-    case Kind::kOther: break;
+    case Kind::kOther:
+      break;
   }
 }
 
@@ -363,8 +371,8 @@ bool QtDialogWindow::DeliverKey(Boss* widget, const QKeyEvent& event) {
     if (auto* handler = widget->Get<IEventHandler>()) KeyFocus::Request(handler);
   }
   const Modifiers mods = ModifiersOf(event.modifiers());
-  const Delivery d = typed.empty() ? fManager.Dispatcher().Key(fDialog, *key, mods)
-                                   : fManager.Dispatcher().Type(fDialog, typed, mods);
+  const Delivery d =
+      typed.empty() ? fManager.Dispatcher().Key(fDialog, *key, mods) : fManager.Dispatcher().Type(fDialog, typed, mods);
   fManager.AfterGesture();
   return d.fHandled;
 }
@@ -387,7 +395,9 @@ void QtDialogWindow::WidgetFocused(Boss* widget) {
   fManager.AfterGesture();
 }
 
-void QtDialogWindow::AfterGesture() { fManager.AfterGesture(); }
+void QtDialogWindow::AfterGesture() {
+  fManager.AfterGesture();
+}
 
 void QtDialogWindow::Cancel() {
   if (!fDialog) return;
@@ -397,7 +407,9 @@ void QtDialogWindow::Cancel() {
   fManager.AfterGesture();
 }
 
-void QtDialogWindow::reject() { Cancel(); }
+void QtDialogWindow::reject() {
+  Cancel();
+}
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
   if (!fDialog) {

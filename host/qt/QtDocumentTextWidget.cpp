@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr int kCell = 26;          // a character cell, in pixels
-constexpr int kGlyph = 20;         // the glyphs' pixel size
-constexpr int kLinePitch = 40;     // from one line's top to the next one's
-constexpr int kGutter = 56;        // line numbers left of the measure
+constexpr int kCell = 26;       // a character cell, in pixels
+constexpr int kGlyph = 20;      // the glyphs' pixel size
+constexpr int kLinePitch = 40;  // from one line's top to the next one's
+constexpr int kGutter = 56;     // line numbers left of the measure
 constexpr int kMargin = 18;
-constexpr int kCaption = 30;       // a story's caption above its lines
+constexpr int kCaption = 30;  // a story's caption above its lines
 constexpr int kStoryGap = 22;
-constexpr int kRunMarkGap = 5;     // between a line's cells and its runs' marks
+constexpr int kRunMarkGap = 5;  // between a line's cells and its runs' marks
 constexpr int kRunMark = 3;
 
 const QColor kPaper(0xFF, 0xFF, 0xFF);
@@ -48,8 +48,8 @@ QFont FaceFont(Session& session, const std::string& key, int pixels) {
 }
 
 std::string NameKeyOf(Document& doc, UID set, QString* shown) {
-  InterfacePtr<ISetNameData> name(
-      set ? static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA)) : nullptr);
+  InterfacePtr<ISetNameData> name(set ? static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA))
+                                      : nullptr);
   if (!name) return std::string();
   KedString text = name->GetName();
   const std::string key = text.IsTranslatable() ? text.GetUTF8() : std::string();
@@ -128,7 +128,8 @@ void QtDocumentTextWidget::Compose() {
         StoryLayout::Run shown{r.fStart, r.fEnd, r.fSet, QString()};
         NameKeyOf(fDocument, r.fSet, &shown.fSetName);
         layout.fRuns.push_back(shown);
-        if (r.fSet && std::find(fSetOrder.begin(), fSetOrder.end(), r.fSet) == fSetOrder.end()) fSetOrder.push_back(r.fSet);
+        if (r.fSet && std::find(fSetOrder.begin(), fSetOrder.end(), r.fSet) == fSetOrder.end())
+          fSetOrder.push_back(r.fSet);
       }
       layout.fLineStarts = LineBreaker::BreakLines(layout.fText, fMeasure, runs);
     } else {
@@ -140,7 +141,9 @@ void QtDocumentTextWidget::Compose() {
   fHeight = y + kMargin;
 }
 
-int QtDocumentTextWidget::TextRight() const { return kMargin + kGutter + (fMeasure + 1) * kCell; }
+int QtDocumentTextWidget::TextRight() const {
+  return kMargin + kGutter + (fMeasure + 1) * kCell;
+}
 
 QSize QtDocumentTextWidget::sizeHint() const {
   return QSize(TextRight() + kCell + kMargin + 40, std::max(fHeight, 200));
@@ -175,7 +178,9 @@ bool QtDocumentTextWidget::HitTest(QPoint point, int32* story, int32* index) {
     const int bottom = s.fFirstLine + int(s.fLineStarts.size()) * kLinePitch;
     const bool last = i + 1 == stories.size();
     if (point.y() >= (last ? bottom : stories[i + 1].fTop) && !last) continue;
-    int32 line = point.y() < s.fFirstLine ? 0 : std::min<int32>((point.y() - s.fFirstLine) / kLinePitch, int32(s.fLineStarts.size()) - 1);
+    int32 line = point.y() < s.fFirstLine
+                     ? 0
+                     : std::min<int32>((point.y() - s.fFirstLine) / kLinePitch, int32(s.fLineStarts.size()) - 1);
     const int32 begin = int32(s.fLineStarts[size_t(line)]);
     const int32 end = LineEnd(s, line);
     const int32 column = (point.x() - kMargin - kGutter + kCell / 2) / kCell;
@@ -222,7 +227,10 @@ void QtDocumentTextWidget::paintEvent(QPaintEvent*) {
     // Caption: the story, its line count, and a swatch per set its runs name.
     p.setFont(fCaptionFont);
     p.setPen(kQuiet);
-    QString caption = QStringLiteral("Story %1 · %2 %3").arg(i + 1).arg(s.fLineStarts.size()).arg(s.fLineStarts.size() == 1 ? "line" : "lines");
+    QString caption = QStringLiteral("Story %1 · %2 %3")
+                          .arg(i + 1)
+                          .arg(s.fLineStarts.size())
+                          .arg(s.fLineStarts.size() == 1 ? "line" : "lines");
     const int captionBase = s.fTop + 16;
     p.drawText(QPoint(left, captionBase), caption);
     int x = left + p.fontMetrics().horizontalAdvance(caption) + 16;
@@ -249,7 +257,8 @@ void QtDocumentTextWidget::paintEvent(QPaintEvent*) {
       p.drawLine(left + measureWidth, top - 3, left + measureWidth, top + kCell + 3);
       p.setFont(fNumberFont);
       p.setPen(kQuiet);
-      p.drawText(QRect(kMargin, top, kGutter - 12, kCell), Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
+      p.drawText(QRect(kMargin, top, kGutter - 12, kCell), Qt::AlignRight | Qt::AlignVCenter,
+                 QString::number(line + 1));
 
       const int32 begin = int32(s.fLineStarts[size_t(line)]);
       const int32 end = LineEnd(s, line);
@@ -287,7 +296,8 @@ void QtDocumentTextWidget::SyncAnchor() {
   int32 start = 0, end = 0;
   selection.GetRange(&start, &end);
   const bool same = fAnchor.fStory == story && fActive.fStory == story &&
-                    std::min(fAnchor.fIndex, fActive.fIndex) == start && std::max(fAnchor.fIndex, fActive.fIndex) == end;
+                    std::min(fAnchor.fIndex, fActive.fIndex) == start &&
+                    std::max(fAnchor.fIndex, fActive.fIndex) == end;
   if (!same) {
     fAnchor = {story, start};
     fActive = {story, end};
@@ -340,7 +350,8 @@ void QtDocumentTextWidget::keyPressEvent(QKeyEvent* event) {
   const auto length = int32(s->fText.size());
   if (!extend && fAnchor.fIndex != fActive.fIndex && (key == Qt::Key_Left || key == Qt::Key_Right)) {
     // A range collapses to its edge on the key's side.
-    const int32 edge = key == Qt::Key_Left ? std::min(fAnchor.fIndex, fActive.fIndex) : std::max(fAnchor.fIndex, fActive.fIndex);
+    const int32 edge =
+        key == Qt::Key_Left ? std::min(fAnchor.fIndex, fActive.fIndex) : std::max(fAnchor.fIndex, fActive.fIndex);
     SelectRange({active.fStory, edge}, {active.fStory, edge});
     return;
   }

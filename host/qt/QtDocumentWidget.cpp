@@ -87,11 +87,11 @@ void QtDocumentWidget::BuildMenus() {
     fCommands[command] = action;
   };
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  add(file, Command::kNew, tr("&New"), QKeySequence::New, [this] {
-    OpenWindow(fSession.Service<Documents>().NewDocument());
-  });
+  add(file, Command::kNew, tr("&New"), QKeySequence::New,
+      [this] { OpenWindow(fSession.Service<Documents>().NewDocument()); });
   add(file, Command::kOpen, tr("&Open..."), QKeySequence::Open, [this] {
-    const QString path = fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
+    const QString path =
+        fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
     if (!path.isEmpty()) OpenPath(path);
   });
   file->addSeparator();
@@ -145,7 +145,9 @@ QAction* QtDocumentWidget::EntryAction(ActionID action) const {
   return it == fEntries.end() ? nullptr : it->second;
 }
 
-bool QtDocumentWidget::HasOpenDialog() const { return !fSession.Service<Dialogs>().OpenDialogs().empty(); }
+bool QtDocumentWidget::HasOpenDialog() const {
+  return !fSession.Service<Dialogs>().OpenDialogs().empty();
+}
 
 void QtDocumentWidget::BringToFront() {
   if (fDocument) fSession.Service<Documents>().BringToFront(*fDocument);
@@ -172,7 +174,8 @@ void QtDocumentWidget::RefreshFromModel() {
   if (!fDocument) return;
   fText->Relayout();
   fText->update();
-  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) + QStringLiteral("[*]"));  // the platform adds the program's name
+  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) +
+                 QStringLiteral("[*]"));  // the platform adds the program's name
   setWindowModified(fDocument->IsModified());
   const bool free = !HasOpenDialog();
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
@@ -193,12 +196,15 @@ void QtDocumentWidget::RefreshStatus() {
   } else {
     int32 start = 0, end = 0;
     selection.GetRange(&start, &end);
-    parts << tr("Story %1: %2").arg(story + 1).arg(start == end ? tr("caret at %1").arg(start)
-                                                                 : tr("characters %1–%2 selected").arg(start).arg(end));
+    parts << tr("Story %1: %2")
+                 .arg(story + 1)
+                 .arg(start == end ? tr("caret at %1").arg(start)
+                                   : tr("characters %1–%2 selected").arg(start).arg(end));
     std::vector<UID> sets;
     if (StoryText* text = fDocument->Story(story)) {
       for (const StoryRun& run : text->Runs())
-        if ((start < end && run.fStart < end && run.fEnd > start) || (start == end && run.fStart <= start && start < std::max(run.fEnd, run.fStart + 1)))
+        if ((start < end && run.fStart < end && run.fEnd > start) ||
+            (start == end && run.fStart <= start && start < std::max(run.fEnd, run.fStart + 1)))
           if (std::find(sets.begin(), sets.end(), run.fSet) == sets.end()) sets.push_back(run.fSet);
     }
     QStringList names;
@@ -207,7 +213,10 @@ void QtDocumentWidget::RefreshStatus() {
     const int32 lines = fText->LineCount(story);
     parts << (lines == 1 ? tr("1 line") : tr("%1 lines").arg(lines));
   }
-  parts << tr("%1 lines in %2 stories at %3 characters").arg(fText->TotalLineCount()).arg(fDocument->StoryCount()).arg(fMeasure);
+  parts << tr("%1 lines in %2 stories at %3 characters")
+               .arg(fText->TotalLineCount())
+               .arg(fDocument->StoryCount())
+               .arg(fMeasure);
   fStatus->setText(parts.join(QStringLiteral("   ·   ")));
 }
 

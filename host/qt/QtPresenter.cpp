@@ -11,14 +11,19 @@ namespace {
 
 QMessageBox::Icon IconOf(AlertRequest::Kind kind) {
   switch (kind) {
-    case AlertRequest::kInformation: return QMessageBox::Information;
-    case AlertRequest::kWarning: return QMessageBox::Warning;
-    case AlertRequest::kModal: return QMessageBox::Question;
+    case AlertRequest::kInformation:
+      return QMessageBox::Information;
+    case AlertRequest::kWarning:
+      return QMessageBox::Warning;
+    case AlertRequest::kModal:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
 
-int16 Clamp(int16 button, size_t count) { return int16(std::clamp<int>(button, 1, int(std::max<size_t>(count, 1)))); }
+int16 Clamp(int16 button, size_t count) {
+  return int16(std::clamp<int>(button, 1, int(std::max<size_t>(count, 1))));
+}
 
 }  // namespace
 
@@ -35,7 +40,7 @@ QMessageBox* QtPresenter::MakeBox(const AlertRequest& request) {
   for (size_t i = 0; i < labels.size(); ++i) {
     // Roles only place the buttons; the answer is the position in the alert, kept as a property.
     const auto index = int16(i + 1);
-    const QMessageBox::ButtonRole role = index == cancelButton ? QMessageBox::RejectRole
+    const QMessageBox::ButtonRole role = index == cancelButton    ? QMessageBox::RejectRole
                                          : index == defaultButton ? QMessageBox::AcceptRole
                                                                   : QMessageBox::ActionRole;
     QPushButton* button = box->addButton(QString::fromStdString(labels[i]), role);

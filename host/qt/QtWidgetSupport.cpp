@@ -16,9 +16,13 @@ QString Shown(KedString text, const Boss* widget, bool keysToo) {
   return ToQString(text);
 }
 
-QString ToQString(const WideString& text) { return QString::fromStdU32String(text.Chars()); }
+QString ToQString(const WideString& text) {
+  return QString::fromStdU32String(text.Chars());
+}
 
-WideString FromQString(const QString& text) { return WideString(text.toStdU32String()); }
+WideString FromQString(const QString& text) {
+  return WideString(text.toStdU32String());
+}
 
 int Utf16Position(const QString& text, int32 charIndex) {
   int position = 0;
@@ -44,17 +48,26 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
 
 std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event) {
   switch (event.key()) {
-    case Qt::Key_Left: return kVirtualLeftArrowKey;
-    case Qt::Key_Right: return kVirtualRightArrowKey;
-    case Qt::Key_Up: return kVirtualUpArrowKey;
-    case Qt::Key_Down: return kVirtualDownArrowKey;
+    case Qt::Key_Left:
+      return kVirtualLeftArrowKey;
+    case Qt::Key_Right:
+      return kVirtualRightArrowKey;
+    case Qt::Key_Up:
+      return kVirtualUpArrowKey;
+    case Qt::Key_Down:
+      return kVirtualDownArrowKey;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kVirtualReturnKey;
-    case Qt::Key_Backspace: return kVirtualBackspaceKey;
-    case Qt::Key_Delete: return kVirtualDeleteKey;
+    case Qt::Key_Enter:
+      return kVirtualReturnKey;
+    case Qt::Key_Backspace:
+      return kVirtualBackspaceKey;
+    case Qt::Key_Delete:
+      return kVirtualDeleteKey;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return kVirtualTabKey;
-    default: return std::nullopt;
+    case Qt::Key_Backtab:
+      return kVirtualTabKey;
+    default:
+      return std::nullopt;
   }
 }
 

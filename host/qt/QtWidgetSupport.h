@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/Event.h"
 #include "KedString.h"
+#include "ui/Event.h"
 
 class Boss;
 class QKeyEvent;

@@ -59,7 +59,9 @@ std::ostream& operator<<(std::ostream& out, const Range& r) {
 
 // The centre of a table's cell in the table's own coordinates (cells of 20 units, 15 to a row, the
 // first one a unit inside the frame).
-QPoint CellCenter(int32 cell) { return QPoint(1 + (cell % 15) * 20 + 10, 1 + (cell / 15) * 20 + 10); }
+QPoint CellCenter(int32 cell) {
+  return QPoint(1 + (cell % 15) * 20 + 10, 1 + (cell / 15) * 20 + 10);
+}
 
 class ShellTest : public HostFixture {
  protected:
@@ -93,7 +95,9 @@ class ShellTest : public HostFixture {
   T* Mirror(const std::string& name) {
     return DialogWindow() ? qobject_cast<T*>(DialogWindow()->WidgetNamed(name)) : nullptr;
   }
-  QWidget* Table(int32 index) { return DialogWindow()->WidgetWithID(kKinsokuDlgGraphWindow0WidgetID + WidgetID(index)); }
+  QWidget* Table(int32 index) {
+    return DialogWindow()->WidgetWithID(kKinsokuDlgGraphWindow0WidgetID + WidgetID(index));
+  }
   Range TableRange(int32 index) {
     auto* range = HostWidget(kKinsokuDlgGraphWindow0WidgetID + WidgetID(index))->Get<IGridSelectionRange>();
     return {range->GetStart(), range->GetEnd(), range->GetFlag()};
@@ -191,8 +195,8 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   QTest::mouseDClick(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(5));
   EXPECT_EQ(TableRange(1), (Range{5, 6, 0}));
   QTest::mousePress(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(7));
-  QMouseEvent drag(QEvent::MouseMove, QPointF(CellCenter(9)), table1->mapToGlobal(QPointF(CellCenter(9))),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(CellCenter(9)), table1->mapToGlobal(QPointF(CellCenter(9))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(table1, &drag);
   QTest::mouseRelease(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(9));
   EXPECT_EQ(TableRange(1), (Range{7, 8, 0}));
