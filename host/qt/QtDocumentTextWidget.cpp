@@ -52,7 +52,7 @@ std::string NameKeyOf(Document& doc, UID set, QString* shown) {
                                       : nullptr);
   if (!name) return std::string();
   KedString text = name->GetName();
-  const std::string key = text.IsTranslatable() ? text.GetUTF8() : std::string();
+  std::string key = text.IsTranslatable() ? text.GetUTF8() : std::string();
   if (text.IsTranslatable()) text.Translate();
   if (shown) *shown = QString::fromStdString(text.GetUTF8());
   return key;

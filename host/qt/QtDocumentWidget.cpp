@@ -80,7 +80,7 @@ QtDocumentWidget::~QtDocumentWidget() {
 }
 
 void QtDocumentWidget::BuildMenus() {
-  auto add = [&](QMenu* menu, Command command, const QString& text, QKeySequence keys, auto slot) {
+  auto add = [&](QMenu* menu, Command command, const QString& text, const QKeySequence& keys, auto slot) {
     QAction* action = menu->addAction(text);
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, slot);
