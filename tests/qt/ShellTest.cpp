@@ -397,7 +397,7 @@ TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
-TEST_F(ShellTest, UndoRedoSaveAndClosingWithUnsavedChanges) {
+TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   // A change: Japanese Soft on the first characters, through the editor.
   SelectText(0, 0, 3);
   OpenEditor();
@@ -420,31 +420,51 @@ TEST_F(ShellTest, UndoRedoSaveAndClosingWithUnsavedChanges) {
   redo->trigger();
   EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, soft}));
 
-  // Closing asks; Cancel keeps the window, Save saves through the file chooser.
+  // Save As names the file through the chooser; the title follows the file.
   QTemporaryDir folder;
   const QString path = folder.filePath("sample");
-  fWindow->SetFileChooser([&](QWidget*, bool forSaving, const QString&) { return forSaving ? path : QString(); });
+  const QString file = path + ".kdoc";
+  fWindow->SetFileChooser([&](QWidget*, bool forSaving, const QString&) { return forSaving ? path : file; });
+  fWindow->CommandAction(QtDocumentWidget::Command::kSaveAs)->trigger();
+  ASSERT_TRUE(QFileInfo::exists(file));
+  EXPECT_EQ(fWindow->windowTitle().toStdString(), "sample.kdoc[*]");
+  EXPECT_FALSE(fWindow->isWindowModified());
+
+  // Open shows the file in a window of its own, the set on its first characters.
+  const int32 documents = session().Service<Documents>().Count();
+  fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
+  ASSERT_EQ(session().Service<Documents>().Count(), documents + 1);
+  QPointer<QtDocumentWidget> opened;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<QtDocumentWidget*>(w); window && window != fWindow) opened = window;
+  ASSERT_FALSE(opened.isNull());
+  Document* reread = opened->GetDocument();
+  const UID rereadSoft = reread->GetTableList()->GetTableUIDByName(KedString("kSoftKinsokuName"));
+  EXPECT_EQ(reread->Story(0)->Runs().front(), (StoryRun{0, 3, rereadSoft}));
+  EXPECT_TRUE(opened->close()) << "an unchanged document closes without a question";
+  EXPECT_EQ(session().Service<Documents>().Count(), documents);
+
+  // With unsaved changes closing asks: Cancel keeps the window, Don't Save lets the changes go.
+  undo->trigger();
+  EXPECT_TRUE(fWindow->isWindowModified());
+  const size_t asked = session().Service<Alerts>().History().size();
   Answers().QueueAnswerLabel("Cancel");
   EXPECT_FALSE(fWindow->close());
   EXPECT_TRUE(fWindow->isVisible());
-  ASSERT_FALSE(session().Service<Alerts>().History().empty());
+  ASSERT_EQ(session().Service<Alerts>().History().size(), asked + 1);
   EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fButtons,
             (std::vector<std::string>{"Save", "Don't Save", "Cancel"}));
-  Answers().QueueAnswerLabel("Save");
-  const int32 documents = session().Service<Documents>().Count();
+  Answers().QueueAnswerLabel("Don't Save");
   EXPECT_TRUE(fWindow->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(fWindow.isNull());
   EXPECT_EQ(session().Service<Documents>().Count(), documents - 1);
-  ASSERT_TRUE(QFileInfo::exists(path + ".kdoc"));
-
-  // The saved document opens again with the set on its first characters.
   StoreResult result;
-  std::unique_ptr<Document> reopened = DocumentStore::Open(session(), (path + ".kdoc").toStdString(), &result);
-  ASSERT_TRUE(reopened) << result.Describe();
-  const UID reopenedSoft = reopened->GetTableList()->GetTableUIDByName(KedString("kSoftKinsokuName"));
-  EXPECT_EQ(reopened->Story(0)->Runs().front(), (StoryRun{0, 3, reopenedSoft}));
-  reopened.reset();
+  std::unique_ptr<Document> stored = DocumentStore::Open(session(), file.toStdString(), &result);
+  ASSERT_TRUE(stored) << result.Describe();
+  EXPECT_EQ(stored->Story(0)->Runs().front().fSet,
+            stored->GetTableList()->GetTableUIDByName(KedString("kSoftKinsokuName")));
+  stored.reset();
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
