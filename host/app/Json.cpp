@@ -4,25 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "WideString.h"
 
-void AppendUTF8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out.push_back(char(c));
-  } else if (c < 0x800) {
-    out.push_back(char(0xC0 | (c >> 6)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(char(0xE0 | (c >> 12)));
-    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (c >> 18)));
-    out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  }
-}
+namespace {
 
 void WriteNumber(std::string& out, double n) {
   if (!std::isfinite(n)) {
@@ -232,7 +216,7 @@ class Parser {
           } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             return Fail("a lone surrogate in a string").has_value();
           }
-          AppendUTF8(*out, unit);
+          *out += EncodeUTF8(std::u32string(1, char32_t(unit)));
           break;
         }
         default:
