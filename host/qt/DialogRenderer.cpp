@@ -13,36 +13,17 @@
 #include "IWidgetData.h"
 #include "LocaleSetting.h"
 #include "qt/QtGraphicsPort.h"
+#include "qt/QtWidgetSupport.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "runtime/Translations.h"
 #include "ui/FontManager.h"
+
+using namespace QtWidgetSupport;
 
 namespace {
 
 constexpr qreal kTextSize = 12;       // widget texts, in view units
 constexpr qreal kGroupLabelSize = 11;
-
-enum class Kind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDown, kScrollBar, kOther };
-
-Kind KindOf(const Boss* widget) {
-  const ClassTable& classes = widget->GetSession().Classes();
-  const ClassID cls = widget->GetClass();
-  const std::pair<ClassID, Kind> lineage[] = {
-      {kHostedWidgetBoss, Kind::kHosted},         {kGroupPanelWidgetBoss, Kind::kGroup},
-      {kStaticTextWidgetBoss, Kind::kStaticText}, {kButtonWidgetBoss, Kind::kButton},
-      {kEditBoxWidgetBoss, Kind::kEditBox},       {kDropDownListWidgetBoss, Kind::kDropDown},
-      {kScrollBarWidgetBoss, Kind::kScrollBar},
-  };
-  for (const auto& [base, kind] : lineage)
-    if (classes.IsA(cls, base)) return kind;
-  // A class of no host lineage is drawn by the data it carries.
-  if (widget->Has(IID_ISCROLLBARDATA)) return Kind::kScrollBar;
-  if (widget->Has(IID_IDROPDOWNLISTCONTROLLER)) return Kind::kDropDown;
-  if (widget->Has(IID_IBUTTONSTATE)) return Kind::kButton;
-  if (widget->Has(IID_ITEXTSELECTION)) return Kind::kEditBox;
-  return Kind::kOther;
-}
 
 QColor ToQColor(const RGBColor& c) {
   auto clamp = [](PMReal v) { return float(std::clamp(v, 0.0, 1.0)); };
@@ -69,24 +50,6 @@ struct Palette {
   }
 };
 
-// Labels from resource data are translation keys more often than not, marked or not.
-QString Shown(KedString text, const Boss* widget, bool keysToo) {
-  if (text.IsTranslatable() ||
-      (keysToo && widget->GetSession().Service<Translations>().IsKey(text.GetUTF8())))
-    text.Translate();
-  return QString::fromStdString(text.GetUTF8());
-}
-
-QString LabelOf(const Boss* widget) {
-  auto* label = widget->Get<IWidgetLabel>();
-  return label ? Shown(label->GetLabel(), widget, true) : QString();
-}
-
-QString TextOf(const Boss* widget) {
-  auto* text = widget->Get<ITextControlData>();
-  return text ? Shown(text->GetString(), widget, false) : QString();
-}
-
 QString SelectedChoiceOf(const Boss* widget) {
   auto* dropDown = widget->Get<IDropDownListController>();
   auto* list = widget->Get<IStringListControlData>();
@@ -107,14 +70,14 @@ class Painter {
     fP.save();
     fP.translate(frame.left, frame.top);
     switch (KindOf(widget)) {
-      case Kind::kHosted: Hosted(view, r); break;
-      case Kind::kGroup: Group(r, LabelOf(widget), enabled); break;
-      case Kind::kStaticText: StaticText(r, TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget), enabled); break;
-      case Kind::kButton: Button(r, LabelOf(widget), enabled); break;
-      case Kind::kEditBox: EditBox(r, TextOf(widget), enabled); break;
-      case Kind::kDropDown: DropDown(r, SelectedChoiceOf(widget), enabled); break;
-      case Kind::kScrollBar: ScrollBar(r, widget->Get<IScrollBarData>(), enabled); break;
-      case Kind::kOther: break;
+      case WidgetKind::kHosted: Hosted(view, r); break;
+      case WidgetKind::kGroup: Group(r, LabelOf(widget), enabled); break;
+      case WidgetKind::kStaticText: StaticText(r, TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget), enabled); break;
+      case WidgetKind::kButton: Button(r, LabelOf(widget), enabled); break;
+      case WidgetKind::kEditBox: EditBox(r, TextOf(widget), enabled); break;
+      case WidgetKind::kDropDown: DropDown(r, SelectedChoiceOf(widget), enabled); break;
+      case WidgetKind::kScrollBar: ScrollBar(r, widget->Get<IScrollBarData>(), enabled); break;
+      case WidgetKind::kOther: break;
     }
     Children(widget, enabled);
     fP.restore();

@@ -52,16 +52,6 @@ bool IsEnabledInWindow(const Boss* widget) {
   return true;
 }
 
-QString LabelOf(const Boss* widget) {
-  auto* label = widget->Get<IWidgetLabel>();
-  return label ? Shown(label->GetLabel(), widget, true) : QString();
-}
-
-QString TextOf(const Boss* widget) {
-  auto* text = widget->Get<ITextControlData>();
-  return text ? Shown(text->GetString(), widget, false) : QString();
-}
-
 // The window's font, made smaller (to a point) when a translated label would not fit its frame.
 QFont FittingFont(QFont font, const QString& text, int width) {
   constexpr int kSmallest = 9;
@@ -77,24 +67,6 @@ bool IsDialogButton(const Boss* button, WidgetID id, const char* name) {
 }
 
 }  // namespace
-
-QtDialogWindow::Kind QtDialogWindow::KindOf(const Boss* widget) {
-  const ClassTable& classes = widget->GetSession().Classes();
-  const ClassID cls = widget->GetClass();
-  const std::pair<ClassID, Kind> lineage[] = {
-      {kHostedWidgetBoss, Kind::kHosted},         {kGroupPanelWidgetBoss, Kind::kGroup},
-      {kStaticTextWidgetBoss, Kind::kStaticText}, {kButtonWidgetBoss, Kind::kButton},
-      {kEditBoxWidgetBoss, Kind::kEditBox},       {kDropDownListWidgetBoss, Kind::kDropDown},
-      {kScrollBarWidgetBoss, Kind::kScrollBar},
-  };
-  for (const auto& [base, kind] : lineage)
-    if (classes.IsA(cls, base)) return kind;
-  if (widget->Has(IID_ISCROLLBARDATA)) return Kind::kScrollBar;
-  if (widget->Has(IID_IDROPDOWNLISTCONTROLLER)) return Kind::kDropDown;
-  if (widget->Has(IID_IBUTTONSTATE)) return Kind::kButton;
-  if (widget->Has(IID_ITEXTSELECTION)) return Kind::kEditBox;
-  return Kind::kOther;
-}
 
 QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent)
     : QDialog(parent), fManager(manager), fDialog(dialog) {

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "qt/QtWidgetSupport.h"
 #include "ui/EventDispatcher.h"
 
 class Boss;
@@ -25,7 +26,7 @@ class QtDialogManager;
 class QtDialogWindow : public QDialog {
   Q_OBJECT
  public:
-  enum class Kind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDown, kScrollBar, kOther };
+  using Kind = QtWidgetSupport::WidgetKind;
 
   // dialog: an open host dialog; the window holds a reference to it and to each of its widgets
   // until the host closes it.
@@ -40,7 +41,7 @@ class QtDialogWindow : public QDialog {
   QWidget* WidgetFor(const Boss* widget) const;
   QWidget* WidgetNamed(const std::string& name) const;
   QWidget* WidgetWithID(WidgetID id) const;
-  static Kind KindOf(const Boss* widget);
+  static Kind KindOf(const Boss* widget) { return QtWidgetSupport::KindOf(widget); }
 
   // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
   // asked for a redraw. Nothing happens once the host closed the dialog.

@@ -3,17 +3,47 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "IWidgetData.h"
 #include "runtime/Boss.h"
+#include "runtime/ClassTable.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 
 namespace QtWidgetSupport {
+
+WidgetKind KindOf(const Boss* widget) {
+  const ClassTable& classes = widget->GetSession().Classes();
+  const ClassID cls = widget->GetClass();
+  const std::pair<ClassID, WidgetKind> lineage[] = {
+      {kHostedWidgetBoss, WidgetKind::kHosted},         {kGroupPanelWidgetBoss, WidgetKind::kGroup},
+      {kStaticTextWidgetBoss, WidgetKind::kStaticText}, {kButtonWidgetBoss, WidgetKind::kButton},
+      {kEditBoxWidgetBoss, WidgetKind::kEditBox},       {kDropDownListWidgetBoss, WidgetKind::kDropDown},
+      {kScrollBarWidgetBoss, WidgetKind::kScrollBar},
+  };
+  for (const auto& [base, kind] : lineage)
+    if (classes.IsA(cls, base)) return kind;
+  if (widget->Has(IID_ISCROLLBARDATA)) return WidgetKind::kScrollBar;
+  if (widget->Has(IID_IDROPDOWNLISTCONTROLLER)) return WidgetKind::kDropDown;
+  if (widget->Has(IID_IBUTTONSTATE)) return WidgetKind::kButton;
+  if (widget->Has(IID_ITEXTSELECTION)) return WidgetKind::kEditBox;
+  return WidgetKind::kOther;
+}
 
 QString Shown(KedString text, const Boss* widget, bool keysToo) {
   if (text.IsTranslatable() ||
       (keysToo && widget && widget->GetSession().Service<Translations>().IsKey(text.GetUTF8())))
     text.Translate();
   return ToQString(text);
+}
+
+QString LabelOf(const Boss* widget) {
+  auto* label = widget->Get<IWidgetLabel>();
+  return label ? Shown(label->GetLabel(), widget, true) : QString();
+}
+
+QString TextOf(const Boss* widget) {
+  auto* text = widget->Get<ITextControlData>();
+  return text ? Shown(text->GetString(), widget, false) : QString();
 }
 
 QString ToQString(const WideString& text) {

@@ -1,5 +1,6 @@
-// What the Qt mirrors of the host's widgets share: texts as the user sees them, positions in
-// characters (the host) against UTF-16 units (Qt), and Qt's keys as the host's key codes.
+// What the Qt faces of the host's widgets (mirrors and renderer) share: which kind of control a
+// widget is, texts as the user sees them, positions in characters (the host) against UTF-16 units
+// (Qt), and Qt's keys as the host's key codes.
 #pragma once
 
 #include <QString>
@@ -14,9 +15,17 @@ class QKeyEvent;
 
 namespace QtWidgetSupport {
 
+enum class WidgetKind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDown, kScrollBar, kOther };
+// The kind by the widget's class lineage; a class of no host lineage by the data it carries.
+WidgetKind KindOf(const Boss* widget);
+
 // A host text as shown: translated when it is marked translatable or (keysToo) when it is a key
 // of the string tables.
 QString Shown(KedString text, const Boss* widget, bool keysToo);
+// The widget's label (IWidgetLabel, keys translated too) and text (ITextControlData) as shown;
+// empty when it has none.
+QString LabelOf(const Boss* widget);
+QString TextOf(const Boss* widget);
 QString ToQString(const WideString& text);
 WideString FromQString(const QString& text);
 
