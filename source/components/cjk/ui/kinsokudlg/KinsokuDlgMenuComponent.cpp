@@ -6,8 +6,8 @@
 #include "ITextAttributeSuite.h"
 #include "InterfacePtr.h"
 #include "KedAssert.h"
+#include "KinsokuDialogResource.h"
 #include "KinsokuDlgID.h"
-#include "LocaleSetting.h"
 
 namespace {
 constexpr const char* kSourceFile = "source/components/cjk/ui/kinsokudlg/KinsokuDlgMenuComponent";
@@ -42,14 +42,7 @@ void KinsokuDlgMenuComponent::PerformAction(IActiveContext* /*context*/, ActionI
   InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
   InterfacePtr<IDialogMgr> dialogMgr(application ? application->QueryDialogMgr() : nullptr);
 
-  RsrcSpec spec;
-  spec.fLocale = WLocaleSetting::GetLocale();
-  spec.fPluginID = kKinsokuDlgPluginID;
-  spec.fType = kViewRsrcType;
-  spec.fRsrcID = kKinsokuDlgRsrcID;
-  spec.fInitialize = kTrue;
-
-  IDialog* dialog = dialogMgr ? dialogMgr->CreateNewDialog(spec, 1, 1, kTrue, kFalse) : nullptr;
+  IDialog* dialog = CreateKinsokuDialog(dialogMgr.get(), kKinsokuDlgRsrcID);
   if (dialog) {
     // The dialog manager owns the dialog from here on; it is neither kept nor released.
     dialog->Open(nullptr, kTrue);

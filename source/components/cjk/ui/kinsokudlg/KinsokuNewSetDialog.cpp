@@ -5,8 +5,8 @@
 #include "IPanelControlData.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "KinsokuDialogResource.h"
 #include "KinsokuDlgID.h"
-#include "LocaleSetting.h"
 
 void OpenNewSetDialog(IKedUnknown* caller) {
   ISession* session = GetExecutionContextSession();
@@ -14,13 +14,7 @@ void OpenNewSetDialog(IKedUnknown* caller) {
   InterfacePtr<IDialogMgr> dialogMgr(application ? application->QueryDialogMgr() : nullptr);
   if (!dialogMgr) return;
 
-  RsrcSpec spec;
-  spec.fLocale = WLocaleSetting::GetLocale();
-  spec.fPluginID = kKinsokuDlgPluginID;
-  spec.fType = kViewRsrcType;
-  spec.fRsrcID = kKinsokuNewSetDlgRsrcID;
-  spec.fInitialize = kTrue;
-  IDialog* dialog = dialogMgr->CreateNewDialog(spec, 1, 1, kTrue, kFalse);
+  IDialog* dialog = CreateKinsokuDialog(dialogMgr.get(), kKinsokuNewSetDlgRsrcID);
 
   // The main dialog is the parent: the new dialog's controller finds the set manager through it.
   InterfacePtr<IWidgetParent> callerParent(caller, IID_IWIDGETPARENT);
