@@ -10,6 +10,7 @@
 #include "ISubject.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
 #include "KinsokuNewSetDialog.h"
 
@@ -187,8 +188,7 @@ void GraphWindowEH::SelectCells(int32 start, int32 end, int32 flag) {
 }
 
 IKinsokuDlgSetManager* GraphWindowEH::QuerySetManager() const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+  return QuerySetManagerOf(this);
 }
 
 IPanelControlData* GraphWindowEH::QueryEnclosingPanel() const {

@@ -7,6 +7,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
 
 namespace {
@@ -105,8 +106,7 @@ IPanelControlData* GraphWindowObserver::QueryPanel() const {
 }
 
 IKinsokuDlgSetManager* GraphWindowObserver::QuerySetManager() const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+  return QuerySetManagerOf(this);
 }
 
 void GraphWindowObserver::ResetScroll() {

@@ -7,13 +7,12 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "KinsokuEntryCharacters.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuAddButtonObs::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol, void* /*changedBy*/) {
   if (protocol != IID_IBUTTONSTATE || theChange != kTrueStateMessage) return;
 
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  InterfacePtr<IKinsokuDlgSetManager> setManager(
-      parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr);
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   if (!setManager) return;
   InterfacePtr<IPanelControlData> panel(setManager.get(), IID_IPANELCONTROLDATA);
   IControlView* field = panel ? panel->FindWidget(kKinsokuDlgCharTextEditWidgetID, 9999) : nullptr;

@@ -6,15 +6,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-
-namespace {
-
-IKinsokuDlgSetManager* QuerySetManagerOf(const IKedUnknown* widgetPart) {
-  InterfacePtr<IWidgetParent> parent(widgetPart, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
-}
-
-}  // namespace
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuDelButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
                                       void* /*changedBy*/) {

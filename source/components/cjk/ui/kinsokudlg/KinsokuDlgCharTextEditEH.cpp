@@ -7,13 +7,12 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "KinsokuEntryCharacters.h"
+#include "KinsokuSetManagerLookup.h"
 
 bool16 KinsokuDlgCharTextEditEH::KeyDown(IEvent* e) {
   if (!e || e->CmdKeyDown() || e->GetVirtualKey() != kVirtualReturnKey) return CEditBoxEventHandler::KeyDown(e);
 
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  InterfacePtr<IKinsokuDlgSetManager> setManager(
-      parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr);
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   InterfacePtr<ITextControlData> textData(this, IID_ITEXTCONTROLDATA);
   KedString text = textData ? textData->GetString() : KedString();
 

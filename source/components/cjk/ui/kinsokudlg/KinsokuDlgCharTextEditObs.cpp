@@ -6,6 +6,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "KinsokuSetManagerLookup.h"
 #include "UtilsBoss.h"
 
 namespace {
@@ -61,9 +62,7 @@ void KinsokuDlgCharTextEditObs::AutoDetach() {
 KinsokuDlgCharTextEditObs::~KinsokuDlgCharTextEditObs() = default;
 
 void KinsokuDlgCharTextEditObs::RefreshEntryField(bool16 keepText) {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  InterfacePtr<IKinsokuDlgSetManager> setManager(
-      parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr);
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   if (!setManager) return;
   InterfacePtr<IPanelControlData> panel(setManager.get(), IID_IPANELCONTROLDATA);
   if (!panel) return;

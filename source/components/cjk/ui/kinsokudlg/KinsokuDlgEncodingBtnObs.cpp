@@ -5,16 +5,8 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
-
-namespace {
-
-IKinsokuDlgSetManager* QuerySetManager(const IKedUnknown* selector) {
-  InterfacePtr<IWidgetParent> parent(selector, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
-}
-
-}  // namespace
 
 void KinsokuDlgEncodingBtnObs::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
                                       void* /*changedBy*/) {
@@ -23,7 +15,7 @@ void KinsokuDlgEncodingBtnObs::Update(ClassID theChange, ISubject* /*theSubject*
   if (!controller) return;
   // Stored as the selector answers it, none (negative) included; the set manager sends only changes.
   const int32 index = controller->GetSelected();
-  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager(this));
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   if (setManager) setManager->SetEncoding(index);
 }
 
@@ -32,7 +24,7 @@ void KinsokuDlgEncodingBtnObs::AutoAttach() {
   if (own && !own->IsAttached(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID()))
     own->AttachObserver(this, IID_ISTRINGLISTCONTROLDATA, GetAttachIID());
 
-  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager(this));
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   const int32 index = setManager ? setManager->GetEncoding() : 0;
   // The selection's own message comes back here and sets the same index again: no change.
   InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);

@@ -7,6 +7,7 @@
 #include "InterfacePtr.h"
 #include "KinsokuDialogResource.h"
 #include "KinsokuDlgID.h"
+#include "KinsokuSetManagerLookup.h"
 
 void OpenNewSetDialog(IKedUnknown* caller) {
   ISession* session = GetExecutionContextSession();
@@ -17,10 +18,7 @@ void OpenNewSetDialog(IKedUnknown* caller) {
   IDialog* dialog = CreateKinsokuDialog(dialogMgr.get(), kKinsokuNewSetDlgRsrcID);
 
   // The main dialog is the parent: the new dialog's controller finds the set manager through it.
-  InterfacePtr<IWidgetParent> callerParent(caller, IID_IWIDGETPARENT);
-  InterfacePtr<IKinsokuDlgSetManager> setManager(
-      callerParent ? static_cast<IKinsokuDlgSetManager*>(callerParent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER))
-                   : nullptr);
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(caller));
   InterfacePtr<IControlView> parentView(setManager.get(), IID_ICONTROLVIEW);
 
   // The dialog belongs to the dialog manager; it returns at once and does its work as it closes.

@@ -6,6 +6,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 #include "KinsokuNewSetDialog.h"
 
 void KinsokuRemoveButtonObs::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol, void* /*changedBy*/) {
@@ -54,8 +55,7 @@ void KinsokuRemoveButtonObs::RemovePressed() {
 }
 
 IKinsokuDlgSetManager* KinsokuRemoveButtonObs::QuerySetManager() const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+  return QuerySetManagerOf(this);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDelButtonObserver.h"
 
 void KinsokuSaveButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
@@ -74,8 +75,7 @@ void KinsokuSaveButtonObserver::SavePressed() {
 }
 
 IKinsokuDlgSetManager* KinsokuSaveButtonObserver::QuerySetManager() const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+  return QuerySetManagerOf(this);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuSetNameObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
                                     void* /*changedBy*/) {
@@ -127,8 +128,7 @@ void KinsokuSetNameObserver::FillList() {
 }
 
 IKinsokuDlgSetManager* KinsokuSetNameObserver::QuerySetManager() const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-  return parent ? static_cast<IKinsokuDlgSetManager*>(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER)) : nullptr;
+  return QuerySetManagerOf(this);
 }
 
 namespace {
