@@ -17,11 +17,6 @@ class CharTextEditTest : public CharacterInputTest {
     EXPECT_EQ(FieldText(), text);
     return Key(kVirtualReturnKey, mods);
   }
-  size_t CountOf(ClassID change) {
-    size_t n = 0;
-    for (ClassID c : Recorder().Changes()) n += c == change;
-    return n;
-  }
 };
 
 TEST_F(CharTextEditTest, ReturnInCharactersModeInsertsEverythingTypedInOneInsert) {
@@ -113,17 +108,7 @@ TEST_F(CharTextEditTest, ReturnInABuiltInSetOffersANewSetThatReceivesTheCharacte
   const UID hard = TableUID("kHardKinsokuName");
   const std::u32string builtIn = TableChars(hard, 0);
   ASSERT_FALSE(builtIn.empty());
-  struct Case {
-    const char* what;
-    int16 createAnswer;
-    bool newSetOK;
-  };
-  const Case cases[] = {
-      {"Cancel at the question", 2, false},
-      {"OK, then Cancel in the New Set dialog", 1, false},
-      {"OK, then OK in the New Set dialog", 1, true},
-  };
-  for (const Case& c : cases) {
+  for (const NewSetEnding& c : kNewSetEndings) {
     SCOPED_TRACE(c.what);
     LoadBuiltInSet();
     Answers().QueueAnswer(c.createAnswer);
@@ -140,18 +125,7 @@ TEST_F(CharTextEditTest, ReturnInABuiltInSetOffersANewSetThatReceivesTheCharacte
     ASSERT_NE(newSet, nullptr);
     EXPECT_FALSE(SetManager()->IsPendingRemoval());
     EXPECT_EQ(SetManager()->GetPendingChars().Chars(), U"\u4E00");
-    if (c.newSetOK)
-      newSet->PressOK();
-    else
-      newSet->PressCancel();
-    EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
-    if (c.newSetOK) {
-      EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
-      EXPECT_EQ(ClassChars(0), builtIn + U"\u4E00");
-    } else {
-      EXPECT_EQ(SetManager()->GetCurrentSetUID(), hard);
-      EXPECT_EQ(ClassChars(0), builtIn);
-    }
+    EndNewSetDialog(newSet, c.newSetOK, hard, builtIn, builtIn + U"\u4E00");
   }
   EXPECT_EQ(TableChars(hard, 0), builtIn);
 }

@@ -61,6 +61,19 @@ inline std::u32string Ideographs(int32 n, char32_t first = 0x4E00) {
   return s;
 }
 
+// How an edit of a built-in set that offers a new set ends: the answer to the question, then the
+// New Set dialog's button when it opens.
+struct NewSetEnding {
+  const char* what;
+  int16 createAnswer;  // 1 OK, 2 Cancel
+  bool newSetOK;       // the New Set dialog's ending, when it opens
+};
+inline const NewSetEnding kNewSetEndings[] = {
+    {"Cancel at the question", 2, false},
+    {"OK, then Cancel in the New Set dialog", 1, false},
+    {"OK, then OK in the New Set dialog", 1, true},
+};
+
 class CharacterInputTest : public DialogFixture {
  protected:
   void SetUp() override {
@@ -151,12 +164,39 @@ class CharacterInputTest : public DialogFixture {
   void ForgetRedraws() { Redraws().Take(Boss::Of(DialogBoss())); }
   bool Redrawn(int32 i) { return Redraws().IsPending(Table(i)); }
 
+  // How many broadcasts of change the recorder has seen.
+  size_t CountOf(ClassID change) {
+    size_t n = 0;
+    for (ClassID c : Recorder().Changes()) n += c == change;
+    return n;
+  }
+
   Dialogs& OpenDialogs() { return session().Service<Dialogs>(); }
   // The New Set dialog when it is the front dialog over the main dialog; nil otherwise.
   IDialog* NewSetDialog() {
     Boss* front = OpenDialogs().Front();
     if (!front || front == Boss::Of(DialogBoss())) return nullptr;
     return front->Get<IDialog>();
+  }
+  // Ends the open New Set dialog with OK or Cancel and checks where the pending edit went: with OK
+  // into a new, editable set whose class 0 is then afterOK; with Cancel nowhere, the built-in set
+  // (builtIn its class 0) staying current. Nothing waits any more either way.
+  void EndNewSetDialog(IDialog* newSet, bool ok, UID builtInUID, const std::u32string& builtIn,
+                       const std::u32string& afterOK) {
+    if (ok)
+      newSet->PressOK();
+    else
+      newSet->PressCancel();
+    EXPECT_EQ(NewSetDialog(), nullptr);
+    EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
+    if (ok) {
+      EXPECT_NE(SetManager()->GetCurrentSetUID(), builtInUID);
+      EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
+      EXPECT_EQ(ClassChars(0), afterOK);
+    } else {
+      EXPECT_EQ(SetManager()->GetCurrentSetUID(), builtInUID);
+      EXPECT_EQ(ClassChars(0), builtIn);
+    }
   }
   // What an alert shows for a translation key.
   static std::string Translated(const char* key) {

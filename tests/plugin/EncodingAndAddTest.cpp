@@ -11,11 +11,6 @@ class EncodingAndAddTest : public CharacterInputTest {
  protected:
   Boss* Button(const char* name) { return Boss::Of(WidgetNamed(name)); }
   Delivery PressAdd() { return ClickNamed("AddButton"); }
-  size_t CountOf(ClassID change) {
-    size_t n = 0;
-    for (ClassID c : Recorder().Changes()) n += c == change;
-    return n;
-  }
 };
 
 TEST_F(EncodingAndAddTest, ANewMainDialogStartsWithTheFirstEntryWhateverAnEarlierOneChose) {
@@ -161,17 +156,7 @@ TEST_F(EncodingAndAddTest, ARefusedAddShowsTheSetManagersMessageAndKeepsTheField
 TEST_F(EncodingAndAddTest, AddInABuiltInSetOpensTheNewSetDialogWithTheCharactersWaiting) {
   const UID hard = TableUID("kHardKinsokuName");
   const std::u32string builtIn = TableChars(hard, 0);
-  struct Case {
-    const char* what;
-    int16 createAnswer;
-    bool newSetOK;
-  };
-  const Case cases[] = {
-      {"Cancel at the question", 2, false},
-      {"OK, then Cancel in the New Set dialog", 1, false},
-      {"OK, then OK in the New Set dialog", 1, true},
-  };
-  for (const Case& c : cases) {
+  for (const NewSetEnding& c : kNewSetEndings) {
     SCOPED_TRACE(c.what);
     LoadBuiltInSet();
     SetFieldText(U"\u4E00\u4E01");
@@ -190,18 +175,7 @@ TEST_F(EncodingAndAddTest, AddInABuiltInSetOpensTheNewSetDialogWithTheCharacters
     EXPECT_EQ(OpenDialogs().ChildrenOf(Boss::Of(DialogBoss())), std::vector<Boss*>{Boss::Of(newSet)});
     EXPECT_EQ(SetManager()->GetPendingChars().Chars(), U"\u4E00\u4E01");
     EXPECT_FALSE(SetManager()->IsPendingRemoval());
-    if (c.newSetOK)
-      newSet->PressOK();
-    else
-      newSet->PressCancel();
-    EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
-    if (c.newSetOK) {
-      EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
-      EXPECT_EQ(ClassChars(0), builtIn + U"\u4E00\u4E01");
-    } else {
-      EXPECT_EQ(SetManager()->GetCurrentSetUID(), hard);
-      EXPECT_EQ(ClassChars(0), builtIn);
-    }
+    EndNewSetDialog(newSet, c.newSetOK, hard, builtIn, builtIn + U"\u4E00\u4E01");
   }
   EXPECT_EQ(TableChars(hard, 0), builtIn);
 }

@@ -325,17 +325,9 @@ TEST_F(GraphWindowEHTest, DeleteInABuiltInSetOffersANewSetThatReceivesTheRemoval
   const std::u32string builtIn = TableChars(hard, 0);
   ASSERT_GE(builtIn.size(), 2u);
   const char32_t removed = builtIn[1];
-  struct Case {
-    const char* what;
-    int16 createAnswer;  // 1 OK, 2 Cancel
-    bool newSetOK;       // the New Set dialog's ending, when it opens
-  };
-  const Case cases[] = {
-      {"Cancel at the question", 2, false},
-      {"OK, then Cancel in the New Set dialog", 1, false},
-      {"OK, then OK in the New Set dialog", 1, true},
-  };
-  for (const Case& c : cases) {
+  std::u32string afterRemoval = builtIn;
+  afterRemoval.erase(1, 1);
+  for (const NewSetEnding& c : kNewSetEndings) {
     SCOPED_TRACE(c.what);
     LoadBuiltInSet();
     ClickCell(0, 1);
@@ -360,22 +352,7 @@ TEST_F(GraphWindowEHTest, DeleteInABuiltInSetOffersANewSetThatReceivesTheRemoval
     EXPECT_EQ(OpenDialogs().ChildrenOf(Boss::Of(DialogBoss())), std::vector<Boss*>{Boss::Of(newSet)});
     EXPECT_TRUE(SetManager()->IsPendingRemoval());
     EXPECT_EQ(SetManager()->GetPendingChars().Chars(), std::u32string(1, removed));
-    if (c.newSetOK)
-      newSet->PressOK();
-    else
-      newSet->PressCancel();
-    EXPECT_EQ(NewSetDialog(), nullptr);
-    EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
-    if (c.newSetOK) {
-      EXPECT_NE(SetManager()->GetCurrentSetUID(), hard);
-      EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
-      std::u32string expected = builtIn;
-      expected.erase(1, 1);
-      EXPECT_EQ(ClassChars(0), expected);
-    } else {
-      EXPECT_EQ(SetManager()->GetCurrentSetUID(), hard);
-      EXPECT_EQ(ClassChars(0), builtIn);
-    }
+    EndNewSetDialog(newSet, c.newSetOK, hard, builtIn, afterRemoval);
   }
   EXPECT_EQ(TableChars(hard, 0), builtIn) << "a built-in set never changes";
   EXPECT_EQ(Answers().Pending(), 0u);
