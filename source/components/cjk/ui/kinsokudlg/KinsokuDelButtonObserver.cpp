@@ -28,20 +28,23 @@ void KinsokuDelButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*
 }
 
 void KinsokuDelButtonObserver::AutoAttach() {
-  InterfacePtr<ISubject> buttonSubject(this, IID_ISUBJECT);
-  if (buttonSubject && !buttonSubject->IsAttached(this, IID_IBUTTONSTATE, GetAttachIID()))
-    buttonSubject->AttachObserver(this, IID_IBUTTONSTATE, GetAttachIID());
-
-  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
-  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
-  if (setSubject && !setSubject->IsAttached(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID()))
-    setSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID());
-
+  AttachToButtonAndSetManager(this, GetAttachIID());
   RefreshState();
 }
 
 void KinsokuDelButtonObserver::AutoDetach() {
   DetachFromButtonAndSetManager(this, GetAttachIID());
+}
+
+void KinsokuDelButtonObserver::AttachToButtonAndSetManager(IObserver* observer, PMIID attachIID) {
+  InterfacePtr<ISubject> buttonSubject(observer, IID_ISUBJECT);
+  if (buttonSubject && !buttonSubject->IsAttached(observer, IID_IBUTTONSTATE, attachIID))
+    buttonSubject->AttachObserver(observer, IID_IBUTTONSTATE, attachIID);
+
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(observer));
+  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
+  if (setSubject && !setSubject->IsAttached(observer, IID_IKINSOKUDLGSETMANAGER, attachIID))
+    setSubject->AttachObserver(observer, IID_IKINSOKUDLGSETMANAGER, attachIID);
 }
 
 void KinsokuDelButtonObserver::DetachFromButtonAndSetManager(IObserver* observer, PMIID attachIID) {

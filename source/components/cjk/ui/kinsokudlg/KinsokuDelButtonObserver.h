@@ -16,9 +16,10 @@ class KinsokuDelButtonObserver : public CObserver {
   void AutoDetach() override;
   ~KinsokuDelButtonObserver() override = default;
 
-  // Detaching of the buttons that follow the set manager (Delete, Save): from the button's own
-  // subject (IID_IBUTTONSTATE) and from the set manager's (IID_IKINSOKUDLGSETMANAGER), each
-  // only when attached.
+  // Attaching and detaching of the buttons that follow the set manager (Delete, Save): to the
+  // button's own subject (IID_IBUTTONSTATE), then to the set manager's (IID_IKINSOKUDLGSETMANAGER),
+  // each only when not yet attached; from them likewise, each only when attached.
+  static void AttachToButtonAndSetManager(IObserver* observer, PMIID attachIID);
   static void DetachFromButtonAndSetManager(IObserver* observer, PMIID attachIID);
 
  private:

@@ -28,15 +28,7 @@ void KinsokuSaveButtonObserver::Update(ClassID theChange, ISubject* /*theSubject
 }
 
 void KinsokuSaveButtonObserver::AutoAttach() {
-  InterfacePtr<ISubject> buttonSubject(this, IID_ISUBJECT);
-  if (buttonSubject && !buttonSubject->IsAttached(this, IID_IBUTTONSTATE, GetAttachIID()))
-    buttonSubject->AttachObserver(this, IID_IBUTTONSTATE, GetAttachIID());
-
-  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
-  InterfacePtr<ISubject> setSubject(setManager.get(), IID_ISUBJECT);
-  if (setSubject && !setSubject->IsAttached(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID()))
-    setSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER, GetAttachIID());
-
+  KinsokuDelButtonObserver::AttachToButtonAndSetManager(this, GetAttachIID());
   RefreshState();
 }
 
