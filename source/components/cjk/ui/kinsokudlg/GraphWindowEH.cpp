@@ -10,9 +10,9 @@
 #include "ISubject.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
 #include "KinsokuNewSetDialog.h"
+#include "KinsokuSetManagerLookup.h"
 
 namespace {
 constexpr PMReal kCellSize = 20;

@@ -7,8 +7,8 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
+#include "KinsokuSetManagerLookup.h"
 
 namespace {
 constexpr int32 kCellSize = 20;

@@ -5,8 +5,8 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDlgID.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuDlgEncodingBtnObs::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
                                       void* /*changedBy*/) {

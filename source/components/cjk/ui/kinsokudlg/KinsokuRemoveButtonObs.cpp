@@ -6,8 +6,8 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-#include "KinsokuSetManagerLookup.h"
 #include "KinsokuNewSetDialog.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuRemoveButtonObs::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol, void* /*changedBy*/) {
   if (theChange == kTrueStateMessage && protocol == IID_IBUTTONSTATE) RemovePressed();

@@ -6,8 +6,8 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
-#include "KinsokuSetManagerLookup.h"
 #include "KinsokuDelButtonObserver.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuSaveButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
                                        void* /*changedBy*/) {
