@@ -1,0 +1,133 @@
+// The benchmarks' host: a real session with the built plug-in module loaded through the real
+// loader, scripted alert answers, and the gestures the benchmarks time (documents, user sets, the
+// main dialog from the menu). Header-only, because every bench/*.cpp is a program of its own.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ICommand.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "IKinsokuDlgSetManager.h"
+#include "IKinsokuTable.h"
+#include "IPanelControlData.h"
+#include "InterfacePtr.h"
+#include "KinsokuDlgID.h"
+#include "runtime/Boss.h"
+#include "runtime/PluginLoader.h"
+#include "runtime/Session.h"
+#include "text/Documents.h"
+#include "text/KinsokuTableList.h"
+#include "text/StoryText.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+#include "ui/Presenter.h"
+
+class BenchHost {
+ public:
+  // A session on the build's plug-in folder, with a configuration folder of its own so that the
+  // user's defaults are neither read nor written.
+  BenchHost() {
+    static const std::string configDir = [] {
+      auto dir = std::filesystem::temp_directory_path() / ("ked-bench-config-" + std::to_string(::getpid()));
+      std::filesystem::create_directories(dir);
+      return dir.string();
+    }();
+    ::setenv("KED_CONFIG_DIR", configDir.c_str(), 1);
+    Session::Options options;
+    options.fPluginDir = KED_PLUGIN_DIR;
+    fSession = std::make_unique<Session>(options);
+    fSession->Service<Alerts>().SetPresenter(std::make_unique<ScriptedPresenter>());
+  }
+  ~BenchHost() {
+    fSession->Service<Dialogs>().CloseAll();
+    Documents& documents = fSession->Service<Documents>();
+    documents.CloseAll();
+    documents.CloseDefaults();
+    fSession.reset();
+  }
+  BenchHost(const BenchHost&) = delete;
+  BenchHost& operator=(const BenchHost&) = delete;
+
+  Session& session() { return *fSession; }
+  Documents& documents() { return fSession->Service<Documents>(); }
+  Dialogs& dialogs() { return fSession->Service<Dialogs>(); }
+
+  // Why the host is not fit to be measured (module not loaded, an assertion reported); empty when
+  // it is. A benchmark skips with this message rather than time a broken host.
+  std::string Problem() const {
+    if (fSession->Plugins().Find(kKinsokuDlgPluginID) == nullptr)
+      return "the module KinsokuDlg was not loaded from " KED_PLUGIN_DIR;
+    const auto& records = fSession->Assertions().Records();
+    if (!records.empty()) return "assertion: " + records.front().fMessage;
+    return {};
+  }
+
+  // The main dialog through the menu entry, as a typesetter opens it; nil when the entry did not
+  // open it. The dialog belongs to the dialog service (not counted).
+  Boss* OpenMainDialogFromMenu() {
+    if (!fSession->Service<Menus>().Perform(kKinsokuDlgActionID)) return nullptr;
+    Boss* front = dialogs().Front();
+    return front && front->Get<IKinsokuDlgSetManager>() ? front : nullptr;
+  }
+
+  // A user set in the front document's list, through the host's create command; 0 on failure.
+  UID AddUserSet(const std::string& name, const std::array<std::u32string, 4>& classes) {
+    Document* doc = documents().Front();
+    IKinsokuTableList* list = doc ? doc->GetTableList() : nullptr;
+    if (!list) return kInvalidUID;
+    CmdUtils::AutoUndoSequencePtr sequence(list->GetDataBase());
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateKinsokuTableCmdBoss));
+    if (!cmd) return kInvalidUID;
+    cmd->SetItemList(UIDList(list));
+    InterfacePtr<IUIDRefData> ref(cmd, IID_IUIDREFDATA);
+    InterfacePtr<ISetNameData> nameData(cmd, IID_ISETNAMEDATA);
+    if (!ref || !nameData) return kInvalidUID;
+    ref->Set(list->GetDataBase(), kInvalidUID);
+    nameData->SetName(KedString(name));
+    if (CmdUtils::ProcessCommand(cmd) != kSuccess) return kInvalidUID;
+    const UID uid = list->GetTableUIDByName(KedString(name));
+    InterfacePtr<IKinsokuTable> table(
+        static_cast<IKinsokuTable*>(list->GetDataBase()->Instantiate(uid, IID_IKINSOKUTABLE)));
+    if (!table) return kInvalidUID;
+    table->PreDirty();
+    for (int32 i = 0; i < IKinsokuTable::kListCount; ++i) table->SetChars(i, WideString(classes[size_t(i)]));
+    return uid;
+  }
+
+  // A new front document whose one story is text under one user set named setName with classes,
+  // selected whole, so that the menu opens the dialog on that set. No undo history.
+  Document& DocumentWithSet(const std::string& setName, const std::array<std::u32string, 4>& classes,
+                            const std::u32string& text = U"日本語の文章です。") {
+    Document& doc = documents().NewDocument();
+    const UID set = AddUserSet(setName, classes);
+    doc.Story(0)->SetText(WideString(text), set);
+    doc.Select(0, 0, int32(text.size()));
+    doc.GetDatabase().ClearHistory();
+    doc.SetModified(false);
+    return doc;
+  }
+
+  static IControlView* Widget(Boss* dialog, WidgetID id) {
+    auto* panel = dialog ? dialog->Get<IPanelControlData>() : nullptr;
+    return panel ? panel->FindWidget(id, 9999) : nullptr;
+  }
+
+ private:
+  std::unique_ptr<Session> fSession;
+};
+
+// count distinct CJK ideographs from U+4E00: characters every class accepts.
+inline std::u32string Ideographs(size_t count, char32_t first = 0x4E00) {
+  std::u32string out;
+  for (size_t i = 0; i < count; ++i) out.push_back(char32_t(first + i));
+  return out;
+}
