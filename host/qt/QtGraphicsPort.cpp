@@ -32,11 +32,14 @@ QtGraphicsPort::~QtGraphicsPort() {
 
 QFont QtGraphicsPort::FontForFace(const FontFace& face, PMReal size) {
   const QString family = QString::fromStdString(face.fFamily);
-  if (!family.isEmpty() && !face.fFile.empty() && !QFontDatabase::hasFamily(family)) {
+  // Asking Qt's database is a fontconfig lookup; a table selects its font for every cell, so each
+  // face file is checked once per process.
+  static std::set<std::string> checked;
+  if (!family.isEmpty() && !face.fFile.empty() && checked.insert(face.fFile + '\n' + face.fFamily).second &&
+      !QFontDatabase::hasFamily(family)) {
     // A face fontconfig found but Qt's database lacks (installed after Qt read it): adding its
     // file makes every face of the collection known under its own family.
-    static std::set<std::string> added;
-    if (added.insert(face.fFile).second) QFontDatabase::addApplicationFont(QString::fromStdString(face.fFile));
+    QFontDatabase::addApplicationFont(QString::fromStdString(face.fFile));
   }
   QFont font(family);
   font.setFamilies({family});
