@@ -21,6 +21,7 @@
 #include "IPanelControlData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "UserSets.h"
 #include "runtime/Boss.h"
 #include "runtime/PluginLoader.h"
 #include "runtime/Session.h"
@@ -82,25 +83,7 @@ class BenchHost {
   // A user set in the front document's list, through the host's create command; 0 on failure.
   UID AddUserSet(const std::string& name, const std::array<std::u32string, 4>& classes) {
     Document* doc = documents().Front();
-    IKinsokuTableList* list = doc ? doc->GetTableList() : nullptr;
-    if (!list) return kInvalidUID;
-    CmdUtils::AutoUndoSequencePtr sequence(list->GetDataBase());
-    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateKinsokuTableCmdBoss));
-    if (!cmd) return kInvalidUID;
-    cmd->SetItemList(UIDList(list));
-    InterfacePtr<IUIDRefData> ref(cmd, IID_IUIDREFDATA);
-    InterfacePtr<ISetNameData> nameData(cmd, IID_ISETNAMEDATA);
-    if (!ref || !nameData) return kInvalidUID;
-    ref->Set(list->GetDataBase(), kInvalidUID);
-    nameData->SetName(KedString(name));
-    if (CmdUtils::ProcessCommand(cmd) != kSuccess) return kInvalidUID;
-    const UID uid = list->GetTableUIDByName(KedString(name));
-    InterfacePtr<IKinsokuTable> table(
-        static_cast<IKinsokuTable*>(list->GetDataBase()->Instantiate(uid, IID_IKINSOKUTABLE)));
-    if (!table) return kInvalidUID;
-    table->PreDirty();
-    for (int32 i = 0; i < IKinsokuTable::kListCount; ++i) table->SetChars(i, WideString(classes[size_t(i)]));
-    return uid;
+    return AddUserSetTo(doc ? doc->GetTableList() : nullptr, name, classes);
   }
 
   // A new front document whose one story is text under one user set named setName with classes,

@@ -4,6 +4,7 @@
 
 #include "ICommand.h"
 #include "InterfacePtr.h"
+#include "UserSets.h"
 #include "text/Documents.h"
 #include "text/KinsokuTableList.h"
 #include "text/StoryText.h"
@@ -57,25 +58,7 @@ UID DocumentFixture::TableUID(const std::string& name) {
 }
 
 UID DocumentFixture::AddUserSet(const std::string& name, const std::array<std::u32string, 4>& classes) {
-  IKinsokuTableList* list = List();
-  if (!list) return kInvalidUID;
-  CmdUtils::AutoUndoSequencePtr sequence(list->GetDataBase());
-  InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateKinsokuTableCmdBoss));
-  if (!cmd) return kInvalidUID;
-  cmd->SetItemList(UIDList(list));
-  InterfacePtr<IUIDRefData> ref(cmd, IID_IUIDREFDATA);
-  InterfacePtr<ISetNameData> nameData(cmd, IID_ISETNAMEDATA);
-  if (!ref || !nameData) return kInvalidUID;
-  ref->Set(list->GetDataBase(), kInvalidUID);
-  nameData->SetName(KedString(name));
-  if (CmdUtils::ProcessCommand(cmd) != kSuccess) return kInvalidUID;
-  UID uid = TableUID(name);
-  InterfacePtr<IKinsokuTable> table(
-      static_cast<IKinsokuTable*>(list->GetDataBase()->Instantiate(uid, IID_IKINSOKUTABLE)));
-  if (!table) return kInvalidUID;
-  table->PreDirty();
-  for (int32 i = 0; i < IKinsokuTable::kListCount; ++i) table->SetChars(i, WideString(classes[size_t(i)]));
-  return uid;
+  return AddUserSetTo(List(), name, classes);
 }
 
 std::u32string DocumentFixture::TableChars(UID table, int32 list) {
