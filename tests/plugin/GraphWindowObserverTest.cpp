@@ -237,11 +237,13 @@ TEST_F(GraphWindowObserverTest, AttachesOnceAndDetachesFromBothSubjects) {
   EXPECT_FALSE(barSubject->IsAttached(observer, IID_ISCROLLBARDATA));
   observer->AutoDetach();  // not attached: nothing to do
 
-  // The step is one row of the range: (maximum − minimum) / visible rows.
+  // The step is one row of the range: (maximum − minimum) / visible rows; the range then fits the
+  // class again.
   Bar(0)->SetMaximum(140);
   observer->AutoAttach();
-  observer->AutoAttach();
   EXPECT_EQ(Bar(0)->GetStep(), 140 / 7);
+  EXPECT_EQ(Bar(0)->GetMaximum(), 70);
+  observer->AutoAttach();
   EXPECT_TRUE(setSubject->IsAttached(observer, IID_IKINSOKUDLGSETMANAGER));
   EXPECT_TRUE(barSubject->IsAttached(observer, IID_ISCROLLBARDATA));
   // Attached once: one scroll-bar move redraws the table, detaching once ends it.
