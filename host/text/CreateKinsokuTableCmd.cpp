@@ -1,14 +1,16 @@
 // kCreateKinsokuTableCmdBoss: a new user table, a copy of a base table's four lists under a new
 // name, added after the user's other tables.
 //
-// Fails (kFailure, nothing changes) when the owner has no table list, the name is empty or names
-// a table already (as the list's lookup finds it, translated built-in names included), or the
-// base UID is neither 0 (an empty table) nor a table of the list.
+// Fails (kFailure, nothing changes) when the owner has no table list, the name is one that a
+// document cannot store (KinsokuSetNameRule: empty, too long, control characters, line breaks…)
+// or names a table already (as the list's lookup finds it, translated built-in names included),
+// or the base UID is neither 0 (an empty table) nor a table of the list.
 #include "KedHostIDs.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "text/Database.h"
 #include "text/HostCommand.h"
+#include "text/KinsokuSetNameRule.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
 
@@ -25,7 +27,7 @@ class CreateKinsokuTableCmd : public HostCommand {
     KinsokuTableList* list = KinsokuTableList::Of(db.Peek(OwnerUID(db)));
     if (!ref || !nameData || !list) return kFailure;
     KedString name = nameData->GetName();
-    if (name.IsEmpty() || list->GetTableUIDByName(name) != kInvalidUID) return kFailure;
+    if (!KinsokuSetNameRule::Accepts(name.Chars()) || list->GetTableUIDByName(name) != kInvalidUID) return kFailure;
     UID base = ref->GetUID();
     if (base != kInvalidUID && !list->Contains(base)) return kFailure;
     KinsokuLists lists = base ? KinsokuTableLists(db, base) : KinsokuLists{};

@@ -3,7 +3,7 @@
 // Choices of this host: the owner is the front document's root record, or, with no document
 // open, the defaults' workspace root (made on first use, so there always is one). A proposed name
 // is never translatable; its base is translated first only when translate is asked for and the
-// name is a key of the string tables.
+// name is a key of the string tables. A storable name is one that KinsokuSetNameRule accepts.
 #include <string>
 
 #include "IKinsokuTable.h"
@@ -12,6 +12,7 @@
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/Documents.h"
+#include "text/KinsokuSetNameRule.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
         return;
       }
     }
+  }
+
+  bool16 IsStorableTableName(const KedString& name) const override {
+    return KinsokuSetNameRule::Accepts(name.Chars()) ? kTrue : kFalse;
   }
 
  private:

@@ -57,10 +57,6 @@ bool DecodeStrict(const std::string& bytes, std::u32string* out) {
   return EncodeUTF8(*out) == bytes;
 }
 
-bool IsControl(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
-
 // A statement that finalizes itself.
 class Statement {
  public:
@@ -352,12 +348,7 @@ bool StoreFile::IsValidChar(char32_t c) {
 }
 
 bool StoreFile::IsValidName(const std::string& utf8) {
-  std::u32string chars;
-  if (utf8.empty() || utf8.size() > kMaxNameLength * 4 || !DecodeStrict(utf8, &chars)) return false;
-  if (chars.size() > kMaxNameLength) return false;
-  for (char32_t c : chars)
-    if (IsControl(c)) return false;
-  return true;
+  return KinsokuSetNameRule::AcceptsUTF8(utf8);
 }
 
 std::vector<std::string> StoreFile::Check(const StoreImage& image) {

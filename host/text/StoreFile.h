@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "text/KinsokuSetNameRule.h"
 #include "text/StoreImage.h"
 
 struct StoreResult {
@@ -42,7 +43,7 @@ class StoreFile {
   static constexpr int32 kFormatVersion = 1;
 
   // Bounds of what a file may hold (counted in characters).
-  static constexpr size_t kMaxNameLength = 255;
+  static constexpr size_t kMaxNameLength = KinsokuSetNameRule::kMaxLength;
   static constexpr size_t kMaxListLength = 1 << 16;
   static constexpr size_t kMaxStoryLength = 1 << 24;
   static constexpr size_t kMaxRecords = 1 << 20;
@@ -59,8 +60,7 @@ class StoreFile {
   // valid.
   static std::vector<std::string> Check(const StoreImage& image);
 
-  // Whether a name may be stored: 1 to kMaxNameLength characters, valid UTF-8, no control
-  // characters.
+  // Whether a name may be stored: KinsokuSetNameRule::AcceptsUTF8.
   static bool IsValidName(const std::string& utf8);
   // Whether a character may be stored in a list or a story: a Unicode scalar value other than U+0000.
   static bool IsValidChar(char32_t c);

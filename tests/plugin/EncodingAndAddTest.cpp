@@ -2,6 +2,7 @@
 // encoding, and Add puts the entry field's content into the current class, or into a new set when
 // the current one is built in.
 #include "CharacterInputTest.h"
+#include "runtime/Translations.h"
 
 namespace {
 
@@ -150,6 +151,23 @@ TEST_F(EncodingAndAddTest, ARefusedAddShowsTheSetManagersMessageAndKeepsTheField
     EXPECT_EQ(FieldText(), c.typed);
     EXPECT_EQ(ClassChars(0), U"\u3001\u3002");
     EXPECT_FALSE(SetManager()->IsModified());
+  }
+}
+
+TEST_F(EncodingAndAddTest, TheMessageOfAnUnreadableCodeSaysSo) {
+  struct Case {
+    LocaleID locale;
+    const char* mentions;
+  };
+  for (const Case& c : {Case{kEnglishLocale, "chosen encoding"}, Case{kJapaneseLocale, "選択したエンコーディング"}}) {
+    SCOPED_TRACE(c.locale);
+    session().Service<Translations>().SetLocale(c.locale);
+    ChooseEncoding(1);
+    SetFieldText(U"ZZZZ");
+    Answers().QueueAnswer(1);
+    PressAdd();
+    EXPECT_NE(AlertHistory().back().fRequest.fMessage.find(c.mentions), std::string::npos)
+        << AlertHistory().back().fRequest.fMessage;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "ui/Dialogs.h"
 #include "ui/Invalidations.h"
 
 namespace {
@@ -88,6 +89,75 @@ TEST_F(GraphWindowObserverTest, AnotherSetScrollsEveryTableToTheTopAndRedrawsIt)
       EXPECT_EQ(Bar(i)->GetValue(), 0) << "table " << i;
       EXPECT_TRUE(Redrawn(i)) << "table " << i;
     }
+  }
+}
+
+// A set whose four classes need 1,041, 221, 67 and 45 cells: 1,000, 200, 44 and no characters.
+// Table 0 grows by 52 cells (half of 15 × 7), the others by 22 (half of 15 × 3), until the class
+// and its end cell fit; the scroll range then holds every row of cells.
+const std::array<std::u32string, 4> kBigClasses = {Ideographs(1000).Chars(), Ideographs(200, 0x5000).Chars(),
+                                                   Ideographs(44, 0x6000).Chars(), U""};
+struct Fit {
+  int32 cells;
+  int32 maximum;
+};
+const Fit kBigFits[4] = {{1041, 690}, {221, 140}, {67, 40}, {45, 30}};
+
+TEST_F(GraphWindowObserverTest, EveryTableFitsItsOwnClassWhenASetIsShown) {
+  AddUserSet("Big", kBigClasses);
+  struct Case {
+    const char* what;
+    void (*act)(IKinsokuDlgSetManager*);
+  };
+  const Case cases[] = {
+      {"loaded", [](IKinsokuDlgSetManager* m) { ASSERT_TRUE(m->LoadSet("Big", kTrue)); }},
+      {"created", [](IKinsokuDlgSetManager* m) { m->CreateSet("Big", "Big copy"); }},
+      {"another set deleted", [](IKinsokuDlgSetManager* m) { m->DeleteSet("Second"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The working copy shows "Big" with the layout's cells and ranges, as before the fix.
+    ASSERT_TRUE(SetManager()->LoadSet("Big", kFalse));
+    for (int32 i = 0; i < 4; ++i) {
+      Data(i)->SetCellCount(i == 0 ? 105 : 45);
+      Bar(i)->SetMaximum(i == 0 ? 70 : 30);
+    }
+    const int32 start = Range(0)->GetStart();
+
+    c.act(SetManager());
+
+    ASSERT_EQ(SetManager()->GetCharCount(0), 1000);
+    for (int32 i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "table " << i);
+      EXPECT_EQ(Data(i)->GetCellCount(), kBigFits[i].cells);
+      EXPECT_EQ(Bar(i)->GetMaximum(), kBigFits[i].maximum);
+      const int32 n = SetManager()->GetCharCount(i);
+      if (n > 0) EXPECT_LE((n - 1) / 15 * 10, Bar(i)->GetMaximum()) << "the last character's row can be scrolled to";
+      EXPECT_EQ(Bar(i)->GetValue(), 0) << "nothing is revealed";
+    }
+    EXPECT_EQ(Range(0)->GetStart(), start);
+  }
+}
+
+TEST_F(GraphWindowObserverTest, EveryTableFitsItsOwnClassWhenTheDialogOpens) {
+  fDialog->PressCancel();
+  SetRunSet(0, 0, 4, AddUserSet("Big", kBigClasses));
+  SelectText(0, 0, 3);
+  for (auto order : {Dialogs::OpenOrder::kAttachThenInitialize, Dialogs::OpenOrder::kInitializeThenAttach}) {
+    SCOPED_TRACE(order == Dialogs::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
+    session().Service<Dialogs>().SetOpenOrder(order);
+    fDialog = OpenMainDialog();
+    ASSERT_NE(fDialog, nullptr);
+    ASSERT_EQ(SetManager()->GetCurrentSetName().GetUTF8(), "Big");
+    for (int32 i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "table " << i);
+      EXPECT_EQ(Data(i)->GetCellCount(), kBigFits[i].cells);
+      EXPECT_EQ(Bar(i)->GetMaximum(), kBigFits[i].maximum);
+      EXPECT_EQ(Bar(i)->GetValue(), 0);
+      EXPECT_EQ(Bar(i)->GetStep(), 10) << "one row, as the layout's range gives it";
+    }
+    EXPECT_EQ(Range(0)->GetStart(), 1000) << "the end cell is selected, out of view";
+    fDialog->PressCancel();
   }
 }
 
@@ -237,11 +307,13 @@ TEST_F(GraphWindowObserverTest, AttachesOnceAndDetachesFromBothSubjects) {
   EXPECT_FALSE(barSubject->IsAttached(observer, IID_ISCROLLBARDATA));
   observer->AutoDetach();  // not attached: nothing to do
 
-  // The step is one row of the range: (maximum − minimum) / visible rows.
+  // The step is one row of the range: (maximum − minimum) / visible rows; the range then fits the
+  // class again.
   Bar(0)->SetMaximum(140);
   observer->AutoAttach();
-  observer->AutoAttach();
   EXPECT_EQ(Bar(0)->GetStep(), 140 / 7);
+  EXPECT_EQ(Bar(0)->GetMaximum(), 70);
+  observer->AutoAttach();
   EXPECT_TRUE(setSubject->IsAttached(observer, IID_IKINSOKUDLGSETMANAGER));
   EXPECT_TRUE(barSubject->IsAttached(observer, IID_ISCROLLBARDATA));
   // Attached once: one scroll-bar move redraws the table, detaching once ends it.

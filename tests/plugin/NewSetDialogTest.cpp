@@ -79,6 +79,7 @@ TEST_F(NewSetDialogTest, NamesAreCheckedAsTypedBeforeTheDialogCloses) {
   const char* const empty = "Please supply a Kinsoku set name.";
   const char* const exists = "Kinsoku set name already exists.";
   const char* const tooLong = "Kinsoku set name too long (max 25 char).";
+  const char* const notStorable = "Kinsoku set name holds characters that cannot be stored.";
   struct Case {
     const char* what;
     std::u32string name;
@@ -96,6 +97,13 @@ TEST_F(NewSetDialogTest, NamesAreCheckedAsTypedBeforeTheDialogCloses) {
       {"a user set's name", U"Second", exists},
       {"a built-in set's translated name", U"Japanese Hard", exists},
       {"a built-in set's own name", U"kKoreanKinsokuName", exists},
+      {"a tab inside", U"Tab\there", notStorable},
+      {"BEL", U"Bell\u0007", notStorable},
+      {"a line separator", U"Two\u2028lines", notStorable},
+      {"a C1 control", U"Next\u0085", notStorable},
+      {"a lone surrogate", std::u32string{U'S', char32_t(0xD800)}, notStorable},
+      {"only a line separator is blank", U"\u2028", empty},
+      {"too long and holding a tab", std::u32string(kNameBound, U'x') + U"\t", tooLong},
       {"exactly the bound", std::u32string(kNameBound, U'x'), nullptr},
       {"the bound with a character above U+FFFF", std::u32string(kNameBound - 1, U'y') + U"\U0002000B", nullptr},
       {"an existing name with a trailing space", U"Mine ", nullptr},
@@ -132,6 +140,91 @@ TEST_F(NewSetDialogTest, NamesAreCheckedAsTypedBeforeTheDialogCloses) {
     EXPECT_EQ(NewSetDialog(), nullptr);
   }
   EXPECT_NE(TableUID("Mine"), UID(0)) << "the names that differ only by white space left the set alone";
+}
+
+TEST_F(NewSetDialogTest, TheRefusalOfAnUnstorableNameIsTranslated) {
+  const std::string key = "Kinsoku set name holds characters that cannot be stored.";
+  std::vector<std::string> shown;
+  for (LocaleID locale : {kEnglishLocale, kJapaneseLocale}) {
+    SCOPED_TRACE(locale);
+    session().Service<Translations>().SetLocale(locale);
+    OpenNewSet();
+    TypeName(U"a\tb");
+    Answers().QueueAnswer(1);
+    NewSet()->PressOK();
+    ASSERT_NE(NewSetDialog(), nullptr);
+    EXPECT_EQ(LastAlert().fMessage, Translated(key.c_str()));
+    EXPECT_NE(LastAlert().fMessage, key) << "a text of the string tables, not the key";
+    shown.push_back(LastAlert().fMessage);
+    NewSet()->PressCancel();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+}
+
+// New copies a stored set, so unsaved changes are asked about first, as a switch of sets does.
+TEST_F(NewSetDialogTest, NewAsksAboutUnsavedChangesBeforeTheDialogOpens) {
+  enum Then { kOK, kCancel };
+  struct Case {
+    const char* what;
+    int16 answer;
+    Then then;
+    std::u32string stored;   // class 0 of "Mine" in the host afterwards
+    std::u32string working;  // class 0 of the working copy afterwards
+    const char* current;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"Yes, then OK: saved, and the copy has the edit", 1, kOK, U"、。っ", U"、。っ", "Mine copy", false},
+      {"Yes, then Cancel: saved all the same", 1, kCancel, U"、。っ", U"、。っ", "Mine", false},
+      {"No, then OK: the copy is of the stored set, the edit is dropped", 2, kOK, U"、。", U"、。", "Mine copy", false},
+      {"No, then Cancel: nothing happened, the edit is still there", 2, kCancel, U"、。", U"、。っ", "Mine", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(M()->LoadSet("Mine", kTrue));
+    ModifyCurrentSet();
+    const size_t alerts = AlertCount();
+    Answers().QueueAnswer(c.answer);
+
+    Press("NewButton");
+
+    ASSERT_EQ(AlertCount(), alerts + 1) << "asked once";
+    EXPECT_EQ(LastAlert().fKind, AlertRequest::kModal);
+    EXPECT_EQ(LastAlert().fMessage, Translated("Kinsoku set \"^1\" is saved so that the content is modified.", "Mine"));
+    EXPECT_EQ(LastAlert().fButtons, Labels({"Yes", "No"}));
+    ASSERT_NE(NewSetDialog(), nullptr) << "the New Set dialog opens after the answer";
+    EXPECT_EQ(BaseList()->GetString(BaseChoice()->GetSelected()).GetUTF8(), "Mine");
+    if (c.then == kOK)
+      NewSet()->PressOK();
+    else
+      NewSet()->PressCancel();
+
+    ASSERT_EQ(NewSetDialog(), nullptr);
+    EXPECT_EQ(TableChars(TableUID("Mine"), 0), c.stored);
+    EXPECT_EQ(Current(), c.current);
+    EXPECT_EQ(WorkingClass(0), c.working);
+    EXPECT_EQ(bool(M()->IsModified()), c.modified);
+    if (c.then == kOK) {
+      EXPECT_EQ(TableChars(TableUID("Mine copy"), 0), c.stored) << "a copy of Mine as stored";
+      Undo();  // the creation, so that every case proposes the same name
+    }
+    if (c.answer == 1) Undo();  // the save
+    ASSERT_EQ(UndoDepth(), 0);
+  }
+}
+
+TEST_F(NewSetDialogTest, NewAsksNothingForAnUnmodifiedOrBuiltInSet) {
+  for (const char* set : {"Mine", "kHardKinsokuName"}) {
+    SCOPED_TRACE(set);
+    ASSERT_TRUE(M()->LoadSet(set, kTrue));
+    // A built-in set is never saved, so even a modified one is not asked about.
+    if (std::string(set) != "Mine") M()->SetModified(kTrue);
+    const size_t alerts = AlertCount();
+    Press("NewButton");
+    EXPECT_EQ(AlertCount(), alerts);
+    ASSERT_NE(NewSetDialog(), nullptr);
+    NewSet()->PressCancel();
+  }
 }
 
 TEST_F(NewSetDialogTest, TheBaseIsTheChosenEntryOrElseTheCurrentSet) {

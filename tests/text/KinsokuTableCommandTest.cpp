@@ -63,6 +63,35 @@ TEST_F(KinsokuTableCommandTest, CreateRefusesAndChangesNothing) {
   EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(KinsokuTableCommandTest, CreateRefusesNamesADocumentCannotStore) {
+  auto create = [&](const std::u32string& name) {
+    auto cmd = MakeTableCommand(kCreateKinsokuTableCmdBoss, TableUID("Mine"));
+    InterfacePtr<ISetNameData> nameData(cmd, IID_ISETNAMEDATA);
+    nameData->SetName(KedString(WideString(name)));
+    return CmdUtils::ProcessCommand(cmd);
+  };
+  const std::u32string refused[] = {
+      U"Tab\there",
+      U"Bell\u0007",
+      U"Line\u2028break",
+      U"Para\u2029",
+      U"Next\u0085line",
+      std::u32string{U'a', char32_t(0xD83D)},
+      std::u32string(256, U'x'),
+  };
+  const auto names = Names();
+  for (const std::u32string& name : refused) {
+    EXPECT_EQ(create(name), kFailure) << EncodeUTF8(name);
+    EXPECT_EQ(Names(), names);
+  }
+  EXPECT_EQ(UndoDepth(), 0);
+  EXPECT_FALSE(Doc().IsModified());
+
+  // Up to the store's bound, with any printable character, the set is made.
+  ASSERT_EQ(create(std::u32string(254, U'x') + U"\U0002000B"), kSuccess);
+  EXPECT_EQ(UndoDepth(), 1);
+}
+
 TEST_F(KinsokuTableCommandTest, DeleteRemovesAUserTableAndRefusesTheRest) {
   UID second = TableUID("Second");
   ASSERT_EQ(DeleteTable(second), kSuccess);

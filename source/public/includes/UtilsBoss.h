@@ -18,6 +18,11 @@ class IKinsokuTableUtils : public IKedUnknown {
   // " copy 3"…, the first that no table of list has. A nil list proposes name + " copy".
   // translate: name is translated first when it is a key of the string tables.
   virtual void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const = 0;
+  // Whether a document can store name as a set's name: 1 to 255 characters, none of them a
+  // control character (U+0000 to U+001F, U+007F to U+009F), a line or paragraph separator (U+2028,
+  // U+2029), a surrogate code point or a value above U+10FFFF. The create command refuses every
+  // other name. Whether a set has the name already is the list's lookup by name.
+  virtual bool16 IsStorableTableName(const KedString& name) const = 0;
 };
 
 class ISelectionManager;

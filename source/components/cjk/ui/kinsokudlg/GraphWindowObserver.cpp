@@ -21,6 +21,7 @@ void GraphWindowObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PM
     case kKinsokuDlgSetCreatedMessage:
     case kKinsokuDlgSetDeletedMessage:
       ResetScroll();
+      FitToClass();
       Redraw();
       break;
     case kKinsokuDlgClassChangedMessage:
@@ -62,6 +63,9 @@ void GraphWindowObserver::AutoAttach() {
     int32 step = (scrollData->GetMaximum() - scrollData->GetMinimum()) / rows;
     if (step > 0) scrollData->SetStep(step);
   }
+
+  // A set loaded before this observer attached was not followed yet.
+  FitToClass();
 }
 
 void GraphWindowObserver::AutoDetach() {
@@ -110,11 +114,7 @@ IKinsokuDlgSetManager* GraphWindowObserver::QuerySetManager() const {
 }
 
 void GraphWindowObserver::ResetScroll() {
-  InterfacePtr<IPanelControlData> panel(QueryPanel());
-  InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
-  if (!panel || !selectData) return;
-  InterfacePtr<IScrollBarData> scrollData(panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999),
-                                          IID_ISCROLLBARDATA);
+  InterfacePtr<IScrollBarData> scrollData(QueryStoredScrollBar());
   if (scrollData && scrollData->GetValue() != 0) scrollData->SetValue(0, kTrue, kTrue);
 }
 
@@ -136,31 +136,50 @@ void GraphWindowObserver::EnableScrollBarForFocus() {
     scrollBar->Disable(kTrue);
 }
 
-void GraphWindowObserver::SyncScroll() {
-  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+IScrollBarData* GraphWindowObserver::QueryStoredScrollBar() const {
   InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
   InterfacePtr<IPanelControlData> panel(QueryPanel());
-  if (!setManager || !selectData || !panel) return;
-  int32 current = setManager->GetCurrentClass();
-  if (selectData->GetClassIndex() != current) return;
-  InterfacePtr<IScrollBarData> scrollData(panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999),
-                                          IID_ISCROLLBARDATA);
-  if (!scrollData) return;
+  if (!selectData || !panel) return nullptr;
+  IControlView* scrollBar = panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999);
+  return scrollBar ? static_cast<IScrollBarData*>(scrollBar->QueryInterface(IID_ISCROLLBARDATA)) : nullptr;
+}
+
+void GraphWindowObserver::FitToClass() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
+  InterfacePtr<IScrollBarData> scrollData(QueryStoredScrollBar());
+  if (!setManager || !selectData || !scrollData) return;
 
   int32 columns = 0, rows = 0;
   GetGridSize(&columns, &rows);
-  int32 page = columns * rows;
 
   // Grow by half a page until the class and its end cell fit, however many characters arrived at once.
-  int32 growth = page / 2;
-  int32 needed = setManager->GetCharCount(current) + 1;
+  int32 growth = (columns * rows) / 2;
+  int32 needed = setManager->GetCharCount(selectData->GetClassIndex()) + 1;
   while (growth > 0 && selectData->GetCellCount() <= needed)
     selectData->SetCellCount(selectData->GetCellCount() + growth);
 
   if (columns > 0) {
     int32 maximum = (selectData->GetCellCount() / columns) * kScrollUnitsPerRow;
     if (scrollData->GetMaximum() != maximum) scrollData->SetMaximum(maximum);
+  }
+}
 
+void GraphWindowObserver::SyncScroll() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
+  InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
+  if (!setManager || !selectData) return;
+  int32 current = setManager->GetCurrentClass();
+  if (selectData->GetClassIndex() != current) return;
+  InterfacePtr<IScrollBarData> scrollData(QueryStoredScrollBar());
+  if (!scrollData) return;
+
+  FitToClass();
+
+  int32 columns = 0, rows = 0;
+  GetGridSize(&columns, &rows);
+  int32 page = columns * rows;
+  if (columns > 0) {
     int32 value = scrollData->GetValue();
     int32 top = value == 0 ? 0 : (value / kScrollUnitsPerRow) * columns;
     InterfacePtr<IGridSelectionRange> range(this, IID_IGRIDSELECTIONRANGE);

@@ -1,11 +1,13 @@
 // Observer of one character table: scrolls it back on another set, grows its cells and scroll range
-// as the current class fills, keeps the active cell in view, and redraws it when its scroll bar moves.
+// to hold its class (on another set and as the current class fills), keeps the active cell in view,
+// and redraws it when its scroll bar moves.
 #pragma once
 
 #include "CObserver.h"
 
 class IKinsokuDlgSetManager;
 class IPanelControlData;
+class IScrollBarData;
 
 class GraphWindowObserver : public CObserver {
  public:
@@ -23,8 +25,15 @@ class GraphWindowObserver : public CObserver {
   void Redraw();
   void ResetScroll();
   void EnableScrollBarForFocus();
+  // Grows the cell count by half a page until the table's own class and its end cell fit, and sets
+  // the scroll range to the rows of the cells; the value is left alone. Skipped until the table
+  // knows its scroll bar.
+  void FitToClass();
+  // For the current class's table only: FitToClass, then the active cell of the range scrolled into view.
   void SyncScroll();
   // Counted; nil when not inside a panel / the main dialog.
   IPanelControlData* QueryPanel() const;
   IKinsokuDlgSetManager* QuerySetManager() const;
+  // The scroll bar stored in the selection data; counted, nil when there is none.
+  IScrollBarData* QueryStoredScrollBar() const;
 };

@@ -12,12 +12,8 @@ void KinsokuDlgController::InitializeDialogFields(IActiveContext* /*context*/) {
   InterfacePtr<IPanelControlData> panel(QueryIfNilElseAddRef(nullptr));
   InterfacePtr<IKinsokuDlgSetManager> setManager(panel.get(), IID_IKINSOKUDLGSETMANAGER);
 
-  if (setManager) {
-    UID first = setManager->GetSelectedTextSetUID();
-    if (first == kInvalidUID) first = setManager->GetDefaultSetUID();
-    setManager->LoadSet(setManager->GetSetNameByUID(first), kTrue);
-  }
-
+  // The tables are set up before the first set is loaded: its loaded message then fits each
+  // table's cells and scroll range to the class it shows.
   for (int32 i = 0; i < 4 && panel; ++i) {
     IControlView* table = panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID + WidgetID(i), 9999);
     InterfacePtr<IKinsokuDlgSelectData> selectData(table, IID_IKINSOKUDLGSELECTDATA);
@@ -29,6 +25,9 @@ void KinsokuDlgController::InitializeDialogFields(IActiveContext* /*context*/) {
   }
 
   if (setManager) {
+    UID first = setManager->GetSelectedTextSetUID();
+    if (first == kInvalidUID) first = setManager->GetDefaultSetUID();
+    setManager->LoadSet(setManager->GetSetNameByUID(first), kTrue);
     setManager->SetCurrentClass(0, kTrue);
     int32 n = setManager->GetCharCount(0);
     IControlView* table0 = panel ? panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID, 9999) : nullptr;

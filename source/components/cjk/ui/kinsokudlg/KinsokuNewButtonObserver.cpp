@@ -1,14 +1,20 @@
 #include "KinsokuNewButtonObserver.h"
 
+#include "CAlert.h"
 #include "FactoryRecord.h"
+#include "IKinsokuDlgSetManager.h"
 #include "IWidgetData.h"
+#include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "KinsokuNewSetDialog.h"
 #include "KinsokuRemoveButtonObs.h"
+#include "KinsokuSetManagerLookup.h"
 
 void KinsokuNewButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
                                       void* /*changedBy*/) {
-  if (theChange == kTrueStateMessage && protocol == IID_IBUTTONSTATE) OpenNewSetDialog(Owner());
+  if (theChange != kTrueStateMessage || protocol != IID_IBUTTONSTATE) return;
+  AskToSaveChanges();
+  OpenNewSetDialog(Owner());
 }
 
 void KinsokuNewButtonObserver::AutoAttach() {
@@ -17,6 +23,19 @@ void KinsokuNewButtonObserver::AutoAttach() {
 
 void KinsokuNewButtonObserver::AutoDetach() {
   KinsokuRemoveButtonObs::DetachFromOwnButton(this, GetAttachIID());
+}
+
+// The New Set dialog copies the stored sets, so an unsaved edit would not reach the copy. "No"
+// changes nothing yet: the edit stays in the working copy until the new set replaces it, and a
+// cancelled New Set dialog leaves it there, still unsaved.
+void KinsokuNewButtonObserver::AskToSaveChanges() {
+  InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
+  if (!setManager || !setManager->IsModified() || !setManager->IsCurrentSetEditable()) return;
+  KedString message("Kinsoku set \"^1\" is saved so that the content is modified.");
+  message.Translate();
+  ReplaceStringParameters(&message, setManager->GetCurrentSetName());
+  if (CAlert::ModalAlert(message, KedString("Yes"), KedString("No"), KedString(), 1, 2) == 1)
+    setManager->SaveCurrentSet();
 }
 
 namespace {

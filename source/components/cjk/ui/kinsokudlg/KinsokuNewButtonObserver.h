@@ -1,5 +1,5 @@
-// Observer of the New button: opens the New Set dialog, in which the user copies a set under a
-// new name.
+// Observer of the New button: asks whether to save the current set's unsaved changes, as a switch
+// of sets does, then opens the New Set dialog, in which the user copies a set under a new name.
 #pragma once
 
 #include "CObserver.h"
@@ -13,4 +13,8 @@ class KinsokuNewButtonObserver : public CObserver {
   void AutoAttach() override;
   void AutoDetach() override;
   ~KinsokuNewButtonObserver() override = default;
+
+ private:
+  // For a modified editable set: "Yes" saves it, "No" leaves the working copy as it is.
+  void AskToSaveChanges();
 };

@@ -93,6 +93,10 @@ int32 KinsokuNewDialogController::CheckName(const KedString& name) {
   InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
   InterfacePtr<IKinsokuTableList> list(setManager ? setManager->QueryKinsokuTableList() : nullptr);
   if (list && list->GetTableUIDByName(name) != kInvalidUID) return kNameExists;
+
+  // The host would refuse to create the set, or its document to save it.
+  InterfacePtr<IKinsokuTableUtils> utils(UtilsBoss::QueryUtils<IKinsokuTableUtils>());
+  if (utils && !utils->IsStorableTableName(name)) return kNameNotStorable;
   return kNameValid;
 }
 
@@ -102,9 +106,10 @@ WidgetID KinsokuNewDialogController::ValidateDialogFields(IActiveContext* /*cont
   const int32 result = CheckName(text ? text->GetString() : KedString());
   if (result == kNameValid) return 0;
 
-  KedString message(result == kNameEmpty    ? "Please supply a Kinsoku set name."
-                    : result == kNameExists ? "Kinsoku set name already exists."
-                                            : "Kinsoku set name too long (max 25 char).");
+  KedString message(result == kNameEmpty     ? "Please supply a Kinsoku set name."
+                    : result == kNameExists  ? "Kinsoku set name already exists."
+                    : result == kNameTooLong ? "Kinsoku set name too long (max 25 char)."
+                                             : "Kinsoku set name holds characters that cannot be stored.");
   message.Translate();
   CAlert::WarningAlert(message);
   return kKinsokuNewSetNameWidgetID;

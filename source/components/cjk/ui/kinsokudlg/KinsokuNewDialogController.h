@@ -1,7 +1,8 @@
 // Controller of the New Set dialog: offers the existing sets as the base to copy, proposes a free
 // name, tests the name on OK and, as the dialog closes with OK, creates the set, makes it current
 // and carries out the edit that was waiting for it. A name may hold at most 25 characters, the
-// bound that the too-long message names in every language.
+// bound that the too-long message names in every language, and only characters that a document
+// can store (the host's rule).
 #pragma once
 
 #include "IDialog.h"
@@ -28,6 +29,8 @@ class KinsokuNewDialogController : public CDialogController {
   static constexpr int32 kNameEmpty = 101;
   static constexpr int32 kNameExists = 102;
   static constexpr int32 kNameTooLong = 103;
+  // Control characters, line breaks, lone surrogates: what a document cannot store in a name.
+  static constexpr int32 kNameNotStorable = 104;
 
   // Fills the base list (user sets, "-", built-in sets translated) and answers the text of the
   // entry that shows the current set ("" when none does).
