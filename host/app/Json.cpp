@@ -231,18 +231,24 @@ class Parser {
           out->push_back('\t');
           break;
         case 'u': {
+          // Faults of the escape are reported at its backslash.
+          const size_t escape = fPos - 2;
+          auto fault = [&](const char* message) {
+            fPos = escape;
+            return Fail(message).has_value();
+          };
           uint32_t unit = 0;
-          if (!Hex4(&unit)) return Fail("four hexadecimal digits were expected after \\u").has_value();
+          if (!Hex4(&unit)) return fault("four hexadecimal digits were expected after \\u");
           if (unit >= 0xD800 && unit <= 0xDBFF) {
             uint32_t low = 0;
             if (!Literal("\\u") || !Hex4(&low) || low < 0xDC00 || low > 0xDFFF)
-              return Fail("a lone surrogate in a string").has_value();
+              return fault("a lone surrogate in a string");
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
           } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            return Fail("a lone surrogate in a string").has_value();
+            return fault("a lone surrogate in a string");
           } else if (unit == 0) {
             // Nothing in the host holds a NUL, and a file name would end at it.
-            return Fail("a NUL character (\\u0000) in a string").has_value();
+            return fault("a NUL character (\\u0000) in a string");
           }
           *out += EncodeUTF8(std::u32string(1, char32_t(unit)));
           break;
