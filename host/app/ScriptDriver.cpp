@@ -202,7 +202,6 @@ int ScriptDriver::RunText(const std::string& text, const std::string& name) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
-    line.fText = raw;
     const size_t first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
     try {
@@ -256,7 +255,6 @@ std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text)
       t.fText = text.substr(i, j - i);
       i = j;
     }
-    t.fEnd = i;
     tokens.push_back(std::move(t));
   }
   return tokens;
