@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ScriptWords.h"
 #include "WideString.h"
 
 namespace {
@@ -132,7 +133,13 @@ class Parser {
       while (fPos < fText.size() && fText[fPos] >= '0' && fText[fPos] <= '9') ++fPos;
       return fPos > from;
     };
+    const size_t integer = fPos;
     if (!digits()) return Fail("a digit was expected");
+    if (fText[integer] == '0' && fPos - integer > 1) {
+      fPos = integer;
+      return Fail("a number with a leading zero (JSON writes 10, not 010)");
+    }
+    const bool whole = fPos >= fText.size() || (fText[fPos] != '.' && fText[fPos] != 'e' && fText[fPos] != 'E');
     if (fPos < fText.size() && fText[fPos] == '.') {
       ++fPos;
       if (!digits()) return Fail("a digit was expected after the point");
@@ -144,7 +151,15 @@ class Parser {
     }
     double value = 0;
     auto r = std::from_chars(fText.data() + start, fText.data() + fPos, value);
-    if (r.ec != std::errc()) return Fail("the number is out of range");
+    if (r.ec != std::errc()) {
+      fPos = start;
+      return Fail("the number is out of range");
+    }
+    // From 2^53 on, a whole number may be read as a neighbour of itself and compare equal to it.
+    if (whole && std::fabs(value) >= 9007199254740992.0) {
+      fPos = start;
+      return Fail("the whole number is too large to be held exactly (2^53 or more)");
+    }
     return Json(value);
   }
 
@@ -169,10 +184,20 @@ class Parser {
 
   bool String(std::string* out) {
     ++fPos;  // the opening quote
+    const size_t begin = fPos;
+    // Text is UTF-8: a stray byte would become U+FFFD on its way into the host. Escapes are ASCII,
+    // so the raw text between the quotes tells.
+    auto checked = [&] {
+      if (const size_t bad = InvalidUTF8At(fText.substr(begin, fPos - 1 - begin)); bad != std::string_view::npos) {
+        fPos = begin + bad;
+        return Fail("a byte that is no part of a UTF-8 character in a string").has_value();
+      }
+      return true;
+    };
     while (true) {
       if (fPos >= fText.size()) return Fail("the string is not closed").has_value();
       const char c = fText[fPos++];
-      if (c == '"') return true;
+      if (c == '"') return checked();
       if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character in a string").has_value();
       if (c != '\\') {
         out->push_back(c);
@@ -206,15 +231,24 @@ class Parser {
           out->push_back('\t');
           break;
         case 'u': {
+          // Faults of the escape are reported at its backslash.
+          const size_t escape = fPos - 2;
+          auto fault = [&](const char* message) {
+            fPos = escape;
+            return Fail(message).has_value();
+          };
           uint32_t unit = 0;
-          if (!Hex4(&unit)) return Fail("four hexadecimal digits were expected after \\u").has_value();
+          if (!Hex4(&unit)) return fault("four hexadecimal digits were expected after \\u");
           if (unit >= 0xD800 && unit <= 0xDBFF) {
             uint32_t low = 0;
             if (!Literal("\\u") || !Hex4(&low) || low < 0xDC00 || low > 0xDFFF)
-              return Fail("a lone surrogate in a string").has_value();
+              return fault("a lone surrogate in a string");
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
           } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            return Fail("a lone surrogate in a string").has_value();
+            return fault("a lone surrogate in a string");
+          } else if (unit == 0) {
+            // Nothing in the host holds a NUL, and a file name would end at it.
+            return fault("a NUL character (\\u0000) in a string");
           }
           *out += EncodeUTF8(std::u32string(1, char32_t(unit)));
           break;

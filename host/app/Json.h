@@ -55,7 +55,8 @@ class Json {
   // One line of compact JSON.
   std::string Write() const;
   // The value of text (white space around it allowed); nullopt with *error naming the fault and
-  // its offset.
+  // its offset. Beyond what JSON refuses, it refuses what it could only read as something else:
+  // bytes that are no UTF-8, a NUL (\u0000) in a string, and whole numbers of 2^53 or more.
   static std::optional<Json> Parse(std::string_view text, std::string* error);
 
   friend bool operator==(const Json& a, const Json& b);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -15,6 +15,7 @@
 #include "IEvent.h"
 #include "IWidgetData.h"
 #include "Json.h"
+#include "ScriptWords.h"
 #include "StateReport.h"
 #include "WidgetNames.h"
 #include "qt/DialogRenderer.h"
@@ -67,27 +68,39 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool ParseInt(const std::string& text, int32* out) {
+// The whole number that word stands for; what names the argument in the message that refuses it.
+int32 WholeArgument(const std::string& word, const std::string& what) {
   int32 value = 0;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    first += 2;
-    base = 16;
+  switch (ReadWhole(word, &value)) {
+    case WholeWord::kNumber:
+      return value;
+    case WholeWord::kOutOfRange:
+      Fail(what + " \"" + word + "\" is out of range (whole numbers go from -2147483648 to 2147483647)");
+    case WholeWord::kNotANumber:
+      break;
   }
-  auto r = std::from_chars(first, last, value, base);
-  if (r.ec != std::errc() || r.ptr != last || first == last) return false;
-  *out = value;
-  return true;
+  Fail(what + " \"" + word + "\" is no whole number");
 }
 
-bool ParseReal(const std::string& text, double* out) {
-  double value = 0;
-  auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return false;
-  *out = value;
-  return true;
+// Bytes that are no UTF-8, shown as \xNN, so that a message about them is readable text itself.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (size_t at; (at = InvalidUTF8At(text)) != std::string_view::npos; text.remove_prefix(at + 1)) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[at]));
+    out.append(text.substr(0, at)).append(escape);
+  }
+  return out.append(text);
+}
+
+// Scripts are UTF-8 text. A byte that is no part of a character would reach a set or a file name
+// as U+FFFD, and a NUL would cut a file name short, so a line holding either is refused.
+void CheckLineText(std::string_view line) {
+  if (const size_t at = InvalidUTF8At(line); at != std::string_view::npos)
+    Fail("the line is not UTF-8 text: byte " + std::to_string(at + 1) + " (" + Printable(line.substr(at, 1)) +
+         ") is no part of a UTF-8 character");
+  if (const size_t at = line.find('\0'); at != std::string_view::npos)
+    Fail("the line holds a NUL character (byte " + std::to_string(at + 1) + ")");
 }
 
 struct NamedKey {
@@ -189,14 +202,14 @@ int ScriptDriver::RunText(const std::string& text, const std::string& name) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
-    line.fText = raw;
     const size_t first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
     try {
+      CheckLineText(raw);
       line.fTokens = Tokenize(raw);
       Perform(line);
     } catch (const ScriptError& e) {
-      fErr << name << ":" << number << ": error: " << e.fMessage << "\n  in: " << raw.substr(first) << "\n";
+      fErr << name << ":" << number << ": error: " << e.fMessage << "\n  in: " << Printable(raw.substr(first)) << "\n";
       fOut.flush();
       return 1;
     }
@@ -216,24 +229,32 @@ std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text)
       continue;
     }
     Token t;
-    if (text[i] == '"') {
+    if (tokens.size() == 2 && Lower(tokens[0].fText) == "expect") {
+      // The rest of an expect line is one JSON value, read by the JSON reader as a whole.
+      t.fText = text.substr(i);
+      i = text.size();
+    } else if (text[i] == '"') {
       // A JSON string: the escapes of JSON ("\"", "\\", "\n", "\u3042").
       size_t j = i + 1;
       while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
       if (j >= text.size()) Fail("a quoted text is not closed");
+      const std::string quoted = text.substr(i, j + 1 - i);
       std::string error;
-      std::optional<Json> value = Json::Parse(std::string_view(text).substr(i, j + 1 - i), &error);
+      std::optional<Json> value = Json::Parse(quoted, &error);
       if (!value) Fail("a bad quoted text: " + error);
+      i = j + 1;
+      // "a"b would read as two words, which no one means.
+      if (i < text.size() && text[i] != ' ' && text[i] != '\t')
+        Fail("the quoted text " + quoted + " runs on into \"" + text.substr(i, text.find_first_of(" \t", i) - i) +
+             "\"; put a space between words");
       t.fText = value->AsString();
       t.fQuoted = true;
-      i = j + 1;
     } else {
       size_t j = i;
       while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
       t.fText = text.substr(i, j - i);
       i = j;
     }
-    t.fEnd = i;
     tokens.push_back(std::move(t));
   }
   return tokens;
@@ -305,8 +326,8 @@ void ScriptDriver::Perform(const Line& line) {
     Print(line);
   } else if (command == "measure") {
     arity(1, 1);
-    int32 measure = 0;
-    if (!ParseInt(line.fTokens[1].fText, &measure) || measure < 1) Fail("the measure must be a whole number above 0");
+    const int32 measure = WholeArgument(line.fTokens[1].fText, "the measure");
+    if (measure < 1) Fail("the measure must be a whole number above 0");
     fMeasure = measure;
   } else if (command == "locale") {
     arity(1, 1);
@@ -384,7 +405,7 @@ void ScriptDriver::Menu(const Line& line) {
   Menus& menus = fSession.Service<Menus>();
   menus.Refresh();
   int32 action = 0;
-  const bool byID = ParseInt(wanted, &action);
+  const bool byID = ReadWhole(wanted, &action) == WholeWord::kNumber;
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& e : menus.Entries()) {
     const bool match = (byID && e.fAction == ActionID(action)) || e.fText == wanted || e.fLabel == wanted ||
@@ -410,10 +431,9 @@ void ScriptDriver::Select(const Line& line) {
     return;
   }
   if (line.fTokens.size() != 4) Fail("\"select\" takes a story and a range (STORY START END), or \"none\"");
-  int32 story = 0, start = 0, end = 0;
-  if (!ParseInt(line.fTokens[1].fText, &story) || !ParseInt(line.fTokens[2].fText, &start) ||
-      !ParseInt(line.fTokens[3].fText, &end))
-    Fail("\"select\" takes whole numbers: STORY START END");
+  const int32 story = WholeArgument(line.fTokens[1].fText, "the story");
+  const int32 start = WholeArgument(line.fTokens[2].fText, "the start");
+  const int32 end = WholeArgument(line.fTokens[3].fText, "the end");
   StoryText* text = doc->Story(story);
   if (!text)
     Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc->StoryCount()) + ")");
@@ -434,7 +454,7 @@ void ScriptDriver::Mouse(const Line& line) {
   std::vector<double> numbers;
   for (const std::string& w : words) {
     double v = 0;
-    if (!ParseReal(w, &v)) Fail("\"" + w + "\" is no coordinate (nor shift or ctrl)");
+    if (!ReadCoordinate(w, &v)) Fail("\"" + w + "\" is no coordinate (a finite number), nor shift or ctrl");
     numbers.push_back(v);
   }
   Boss* widget = FindWidget(name);
@@ -475,7 +495,7 @@ void ScriptDriver::Keys(const Line& line) {
       std::string rest = Lower(t.fText);
       int32 times = 1;
       if (const size_t star = rest.rfind('*'); star != std::string::npos) {
-        if (!ParseInt(rest.substr(star + 1), &times) || times < 1 || times > 10000)
+        if (ReadWhole(rest.substr(star + 1), &times) != WholeWord::kNumber || times < 1 || times > 10000)
           Fail("\"" + t.fText + "\": a key is repeated 1 to 10000 times (KEY*N)");
         rest.resize(star);
       }
@@ -540,9 +560,14 @@ void ScriptDriver::Choose(const Line& line) {
   auto* view = widget->Get<IControlView>();
   if (!WidgetTree::IsShown(widget)) Fail("the list \"" + name + "\" is hidden");
   if (!view || !view->IsEnabled()) Fail("the list \"" + name + "\" is disabled");
+  if (!which.fQuoted && Lower(which.fText) == "none") {
+    controller->Deselect(kTrue, kTrue);
+    return;
+  }
   int32 index = -1;
-  if (!which.fQuoted && ParseInt(which.fText, &index)) {
-    if (index < 0 || index >= list->Length())
+  const WholeWord number = which.fQuoted ? WholeWord::kNotANumber : ReadWhole(which.fText, &index);
+  if (number != WholeWord::kNotANumber) {
+    if (number == WholeWord::kOutOfRange || index < 0 || index >= list->Length())
       Fail("the list \"" + name + "\" has " + std::to_string(list->Length()) + " entries; there is no entry " +
            which.fText);
   } else {
@@ -562,8 +587,7 @@ void ScriptDriver::Scroll(const Line& line) {
   Boss* widget = FindWidget(name);
   auto* bar = widget->Get<IScrollBarData>();
   if (!bar) Fail("the widget \"" + name + "\" is no scroll bar");
-  int32 value = 0;
-  if (!ParseInt(line.fTokens[2].fText, &value)) Fail("the scroll value must be a whole number");
+  const int32 value = WholeArgument(line.fTokens[2].fText, "the scroll value");
   auto* view = widget->Get<IControlView>();
   if (!WidgetTree::IsShown(widget)) Fail("the scroll bar \"" + name + "\" is hidden");
   if (!view || !view->IsEnabled()) Fail("the scroll bar \"" + name + "\" is disabled");
@@ -575,8 +599,10 @@ void ScriptDriver::Answer(const Line& line) {
   for (size_t i = 1; i < line.fTokens.size(); ++i) {
     const Token& t = line.fTokens[i];
     int32 button = 0;
-    if (!t.fQuoted && ParseInt(t.fText, &button)) {
-      if (button < 1 || button > 3) Fail("an alert has buttons 1 to 3; there is no button " + t.fText);
+    const WholeWord number = t.fQuoted ? WholeWord::kNotANumber : ReadWhole(t.fText, &button);
+    if (number != WholeWord::kNotANumber) {
+      if (number == WholeWord::kOutOfRange || button < 1 || button > 3)
+        Fail("an alert has buttons 1 to 3; there is no button " + t.fText);
       presenter.QueueAnswer(int16(button));
     } else {
       presenter.QueueAnswerLabel(t.fText);
@@ -609,8 +635,12 @@ void ScriptDriver::Save(const Line& line) {
   RequireNoDialog("saving");
   Document* doc = fSession.Service<Documents>().Front();
   if (!doc) Fail("no document is open");
-  const std::string path = line.fTokens.size() > 1 ? line.fTokens[1].fText : std::string();
-  if (path.empty() && doc->GetPath().empty()) Fail("the document was never saved; give \"save\" a file");
+  const bool named = line.fTokens.size() > 1;
+  const std::string path = named ? line.fTokens[1].fText : std::string();
+  // An empty name is no file; taking it for none would write over the document's own file.
+  if (named && path.empty())
+    Fail("\"save\" was given an empty file name (without one it saves to the document's own file)");
+  if (!named && doc->GetPath().empty()) Fail("the document was never saved; give \"save\" a file");
   StoreResult result = DocumentStore::Save(*doc, path);
   if (!result) Fail(result.Describe());
 }
@@ -618,6 +648,7 @@ void ScriptDriver::Save(const Line& line) {
 void ScriptDriver::Render(const Line& line) {
   Boss* front = FrontDialog();
   if (!front) Fail("no dialog is open, so there is nothing to render");
+  if (line.fTokens[1].fText.empty()) Fail("\"render\" was given an empty file name");
   if (!QGuiApplication::instance()) {
     // Headless unless told otherwise: the script driver has no windows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -647,7 +678,7 @@ void ScriptDriver::Print(const Line& line) {
 
 void ScriptDriver::Expect(const Line& line) {
   const Token& pathToken = line.fTokens[1];
-  const std::string valueText = line.fText.substr(pathToken.fEnd);
+  const std::string& valueText = line.fTokens[2].fText;
   std::string error;
   std::optional<Json> expected = Json::Parse(valueText, &error);
   if (!expected) Fail("the expected value is no JSON value (" + error + "): " + valueText);

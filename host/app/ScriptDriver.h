@@ -9,7 +9,8 @@
 //
 // A line that cannot be performed (unknown command, widget not found, a refused gesture, an alert
 // with no scripted answer, a failed `expect`) stops the run: the message names the file and line,
-// and Run answers 1.
+// and Run answers 1. So does a line that could only be read as something else: bytes that are no
+// UTF-8, a NUL, a bad number or coordinate (ScriptWords.h), an empty file name.
 #pragma once
 
 #include <iosfwd>
@@ -48,10 +49,8 @@ class ScriptDriver {
   struct Token {
     std::string fText;
     bool fQuoted = false;
-    size_t fEnd = 0;  // offset in the line just past the token
   };
   struct Line {
-    std::string fText;
     std::vector<Token> fTokens;
   };
 

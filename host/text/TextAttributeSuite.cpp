@@ -4,10 +4,11 @@
 // Choices of this host:
 // - A range counts the distinct sets of its characters, in the order they first appear; a run
 //   naming no set counts as the value "none".
-// - A caret stands for the run of the character before it (of the first character at the start of
-//   the story): the caret reports that run's set, and applying at a caret gives that whole run the
-//   attribute, so that what the dialog shows for a caret is what it changes. A caret in an empty
-//   story has the value "none" and takes nothing (kFailure).
+// - A caret (in any story, an empty one included) is no selected text: attributes can be applied
+//   there, as at any insertion point, but it holds no characters, so it has no values
+//   (CountAttributes 0) and applying a valid attribute changes no run, makes no undo step and
+//   answers kSuccess. So the editor opens at a caret, shows the default set and changes nothing
+//   on OK; the text the user sees is only changed where the user selected it.
 // - Applying accepts 0 (no set) and the UIDs of the document's own tables; anything else, and an
 //   object that is no kinsoku-set attribute, is refused (kFailure, nothing changes).
 #include <algorithm>
@@ -56,7 +57,7 @@ class TextAttributeSuiteImpl : public CKedPart<ITextAttributeSuite> {
     KinsokuTableList* list = KinsokuTableList::Of(db->Peek(db->GetRootUID()));
     if (set != kInvalidUID && (!list || !list->Contains(set))) return kFailure;
     int32 start = 0, end = 0;
-    if (!Span(&start, &end)) return kFailure;
+    if (!Span(&start, &end)) return kSuccess;  // a caret: nothing to change
     db->BeginSequence();
     story->SetSet(start, end, set);
     db->EndSequence();
@@ -70,23 +71,17 @@ class TextAttributeSuiteImpl : public CKedPart<ITextAttributeSuite> {
     return s ? s->GetStory() : nullptr;
   }
 
-  // The characters the selection stands for: the range, or the caret's run. False when none.
+  // The selected characters; false when there are none (no story, or a caret).
   bool Span(int32* start, int32* end) const {
-    StoryText* story = Story();
-    if (!story) return false;
+    if (!Story()) return false;
     Selection()->GetRange(start, end);
-    if (*start < *end) return true;
-    if (story->Length() == 0) return false;
-    StoryRun run = story->RunAt(*start > 0 ? *start - 1 : 0);
-    *start = run.fStart;
-    *end = run.fEnd;
-    return true;
+    return *start < *end;
   }
 
   std::vector<UID> Values() const {
     std::vector<UID> values;
     int32 start = 0, end = 0;
-    if (!Span(&start, &end)) return {kInvalidUID};
+    if (!Span(&start, &end)) return values;
     for (const StoryRun& run : Story()->Runs()) {
       if (run.fEnd <= start || run.fStart >= end) continue;
       if (std::find(values.begin(), values.end(), run.fSet) == values.end()) values.push_back(run.fSet);

@@ -14,8 +14,19 @@ endif()
 
 # The script driver's JSON reader, writer and paths, on their own.
 if(TARGET kedhost)
-  add_executable(test_app_json ${CMAKE_CURRENT_SOURCE_DIR}/app/json/JsonTest.cpp ${PROJECT_SOURCE_DIR}/host/app/Json.cpp)
+  add_executable(test_app_json ${CMAKE_CURRENT_SOURCE_DIR}/app/json/JsonTest.cpp ${PROJECT_SOURCE_DIR}/host/app/Json.cpp
+    ${PROJECT_SOURCE_DIR}/host/app/ScriptWords.cpp)
   target_include_directories(test_app_json PRIVATE ${PROJECT_SOURCE_DIR}/host/app ${PROJECT_SOURCE_DIR}/source/public/includes)
   target_link_libraries(test_app_json PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(test_app_json DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()
+
+# The script driver's refusals, each a run of the real kedhost on a script of its own.
+if(TARGET kedhost)
+  add_executable(test_app_driver ${CMAKE_CURRENT_SOURCE_DIR}/app/driver/ScriptRefusalsTest.cpp)
+  target_compile_definitions(test_app_driver PRIVATE KEDHOST="$<TARGET_FILE:kedhost>"
+    KED_TEST_WORK="${CMAKE_CURRENT_BINARY_DIR}/app-driver")
+  target_link_libraries(test_app_driver PRIVATE GTest::gtest GTest::gtest_main)
+  add_dependencies(test_app_driver kedhost KinsokuDlg)
+  gtest_discover_tests(test_app_driver DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()

@@ -52,7 +52,7 @@ TEST_F(ControllerTest, ShowsTheSetOfTheSelectedTextOrElseTheDefault) {
   };
   const Case cases[] = {
       {"inside the run naming Mine", 0, 0, 3, "Mine"},
-      {"a caret in the run naming Mine", 0, 2, 2, "Mine"},
+      {"a caret in the run naming Mine: no text selected", 0, 2, 2, nullptr},
       {"a run naming no set", 0, 5, 8, nullptr},
       {"two runs, two values", 0, 2, 6, nullptr},
       {"a built-in set's run", 1, 0, 5, "kSimpChineseKinsokuName"},

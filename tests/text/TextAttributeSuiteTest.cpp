@@ -24,18 +24,10 @@ TEST_F(TextAttributeSuiteTest, TheValuesOfTheSelectedText) {
   auto both = [](TextAttributeSuiteTest& t) { return std::vector<UID>{t.Mine(), kInvalidUID}; };
   auto simp = [](TextAttributeSuiteTest& t) { return std::vector<UID>{t.Simp()}; };
   const Case cases[] = {
-      {0, 0, 3, mine, "inside the Mine run"},
-      {0, 0, 4, mine, "the whole Mine run"},
-      {0, 3, 5, both, "across both runs"},
-      {0, 0, 9, both, "the whole story"},
-      {0, 6, 9, none, "inside the run of no set"},
-      {0, 4, 100, none, "an end past the text is clamped"},
-      {1, 0, 5, simp, "the other story"},
-      {0, 2, 2, mine, "a caret inside a run"},
-      {0, 0, 0, mine, "a caret at the start: the first character's run"},
-      {0, 4, 4, mine, "a caret after the last character of a run: that run"},
-      {0, 5, 5, none, "a caret inside the run of no set"},
-      {0, 5, 3, both, "reversed ends"},
+      {0, 0, 3, mine, "inside the Mine run"},      {0, 0, 4, mine, "the whole Mine run"},
+      {0, 3, 5, both, "across both runs"},         {0, 0, 9, both, "the whole story"},
+      {0, 6, 9, none, "inside the run of no set"}, {0, 4, 100, none, "an end past the text is clamped"},
+      {1, 0, 5, simp, "the other story"},          {0, 5, 3, both, "reversed ends"},
   };
   for (const Case& c : cases) {
     SelectText(c.story, c.start, c.end);
@@ -93,12 +85,34 @@ TEST_F(TextAttributeSuiteTest, ApplyingSplitsAndMergesRunsInOneUndoStep) {
   EXPECT_EQ(Runs(0), (std::vector<StoryRun>{{0, 4, Mine()}, {4, 9, 0}}));
 }
 
-TEST_F(TextAttributeSuiteTest, ApplyingAtACaretGivesTheCaretsRunTheSet) {
-  UID second = TableUID("Second");
-  SelectText(0, 2, 2);
-  ASSERT_EQ(Suite()->ApplyAttribute(Attribute(second)), kSuccess);
-  EXPECT_EQ(Runs(0), (std::vector<StoryRun>{{0, 4, second}, {4, 9, 0}}));
-  EXPECT_EQ(SelectedSets(), std::vector<UID>{second});
+// A caret can take attributes (the editor opens there) but holds no text: it has no set, and
+// applying one changes no run, makes no undo step and leaves the document unmodified.
+TEST_F(TextAttributeSuiteTest, ACaretIsNoSelectedText) {
+  struct Case {
+    int32 story, at;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 2, "inside the Mine run"},     {0, 4, "at the boundary of two runs"}, {0, 0, "at the start of the story"},
+      {0, 9, "at the end of the story"}, {1, 3, "inside a built-in set's run"},
+  };
+  const auto runs0 = Runs(0), runs1 = Runs(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SelectText(c.story, c.at, c.at);
+    auto suite = Suite();
+    ASSERT_TRUE(suite);
+    EXPECT_TRUE(suite->CanApplyAttributes());
+    EXPECT_EQ(suite->CountAttributes(kKinsokuSetAttrBoss), 0);
+    EXPECT_EQ(suite->QueryAttributeAt(kKinsokuSetAttrBoss, 0), nullptr);
+    EXPECT_EQ(suite->ApplyAttribute(Attribute(TableUID("Second"))), kSuccess);
+    EXPECT_EQ(suite->ApplyAttribute(Attribute(0)), kSuccess) << "no set, at a caret: nothing either";
+    EXPECT_EQ(suite->ApplyAttribute(Attribute(4242)), kFailure) << "what no range would take, a caret refuses too";
+    EXPECT_EQ(Runs(0), runs0);
+    EXPECT_EQ(Runs(1), runs1);
+    EXPECT_EQ(UndoDepth(), 0);
+    EXPECT_FALSE(Doc().IsModified());
+  }
 }
 
 TEST_F(TextAttributeSuiteTest, ApplyingRefusesWhatIsNoSetOfTheDocument) {
@@ -113,13 +127,16 @@ TEST_F(TextAttributeSuiteTest, ApplyingRefusesWhatIsNoSetOfTheDocument) {
   EXPECT_EQ(UndoDepth(), 0);
 }
 
-TEST_F(TextAttributeSuiteTest, ACaretInAnEmptyStoryHasNoSetAndTakesNothing) {
+TEST_F(TextAttributeSuiteTest, ACaretInAnEmptyStoryHasNoSetAndChangesNothing) {
   Document& fresh = Docs().NewDocument();
   ASSERT_EQ(Docs().Front(), &fresh);
   auto suite = Suite();
   EXPECT_TRUE(suite->CanApplyAttributes()) << "a new document's caret is in its empty story";
-  EXPECT_EQ(SelectedSets(), std::vector<UID>{kInvalidUID});
-  EXPECT_EQ(suite->ApplyAttribute(Attribute(TableUID("kHardKinsokuName"))), kFailure);
+  EXPECT_EQ(SelectedSets(), std::vector<UID>{});
+  EXPECT_EQ(suite->ApplyAttribute(Attribute(TableUID("kHardKinsokuName"))), kSuccess);
+  EXPECT_EQ(fresh.Story(0)->Runs(), std::vector<StoryRun>{});
+  EXPECT_EQ(UndoDepth(), 0);
+  EXPECT_FALSE(fresh.IsModified());
 }
 
 TEST_F(TextAttributeSuiteTest, AttributeObjectsMadeByTheSuiteAreTheCallersToRelease) {

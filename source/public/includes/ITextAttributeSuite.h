@@ -11,11 +11,12 @@ class ITextAttributeSuite : public IKedUnknown {
   // True when text is selected (a range of at least one character, or a caret in a story).
   virtual bool16 CanApplyAttributes() const = 0;
   // How many different values of the attribute class attrClass the selected text holds (a run
-  // without the attribute counts as one value, "none").
+  // without the attribute counts as one value, "none"); 0 at a caret, which holds no text.
   virtual int32 CountAttributes(ClassID attrClass) const = 0;
   // The index-th value as an attribute object, counted; nil for "none" or out of range.
   virtual IKedUnknown* QueryAttributeAt(ClassID attrClass, int32 index) const = 0;
-  // Applies the attribute object to the selected text as one undoable command.
+  // Applies the attribute object to the selected text as one undoable command; at a caret it
+  // changes nothing.
   virtual ErrorCode ApplyAttribute(IKedUnknown* attribute) = 0;
 };
 

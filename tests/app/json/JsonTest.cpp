@@ -49,6 +49,41 @@ TEST(JsonTest, RefusesWhatIsNoJSONAndSaysWhere) {
   }
 }
 
+// What the reader could only take as something else is refused where it stands: a stray byte
+// would become U+FFFD, a NUL would end a file name, 010 is no JSON number, and 2^53 + 1 would
+// compare equal to 2^53.
+TEST(JsonTest, RefusesWhatItCouldOnlyReadAsSomethingElse) {
+  struct Case {
+    const char* fText;
+    const char* fError;
+  } cases[] = {
+      {"\"ab\\u0000\"", "a NUL character (\\u0000) in a string at offset 3"},
+      {"\"\\ud800x\"", "a lone surrogate in a string at offset 1"},
+      {"\"\\udc00\"", "a lone surrogate in a string at offset 1"},
+      {"\"\\ud800\\u0041\"", "a lone surrogate in a string at offset 1"},
+      {"\"ok \xff\"", "a byte that is no part of a UTF-8 character in a string at offset 4"},
+      {"\"\xe3\x81\"", "a byte that is no part of a UTF-8 character in a string at offset 1"},
+      {"\"\xc0\xaf\"", "a byte that is no part of a UTF-8 character in a string at offset 1"},
+      {"\"\xed\xa0\x80\"", "a byte that is no part of a UTF-8 character in a string at offset 1"},
+      {"\"\xf4\x90\x80\x80\"", "a byte that is no part of a UTF-8 character in a string at offset 1"},
+      {"{\"k\xff\": 1}", "a byte that is no part of a UTF-8 character in a string at offset 3"},
+      {"010", "a number with a leading zero (JSON writes 10, not 010) at offset 0"},
+      {"[-00]", "a number with a leading zero (JSON writes 10, not 010) at offset 2"},
+      {"9007199254740993", "the whole number is too large to be held exactly (2^53 or more) at offset 0"},
+      {"-9007199254740992", "the whole number is too large to be held exactly (2^53 or more) at offset 0"},
+      {"[1, 1e400]", "the number is out of range at offset 4"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Json::Parse(c.fText, &error).has_value()) << c.fText;
+    EXPECT_EQ(error, c.fError) << c.fText;
+  }
+  // Their neighbours are read.
+  for (const char* text : {"9007199254740991", "-9007199254740991", "0", "-0", "0.5", "1e22", "10",
+                           "\"\\u0001\xef\xbf\xbd\xf0\xa0\x80\x8b\""})
+    Parsed(text);
+}
+
 TEST(JsonTest, ObjectsCompareWithoutRegardToOrderNumbersByValue) {
   EXPECT_EQ(Parsed("{\"a\": 1, \"b\": [true]}"), Parsed("{\"b\": [true], \"a\": 1.0}"));
   EXPECT_FALSE(Parsed("{\"a\": 1}") == Parsed("{\"a\": 1, \"b\": 2}"));

@@ -1,0 +1,179 @@
+// The script driver refuses, at its file and line, what it could only read as something else: bytes
+// that are no UTF-8, NULs, coordinates that are no finite number, whole numbers out of range or
+// with a tail, a quoted text running on into the next word, empty file names. Each case runs the
+// real kedhost on a script of its own, as a user would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int fCode = -1;
+  std::string fOut, fErr;
+};
+
+class ScriptRefusalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fWork = fs::path(KED_TEST_WORK) / info->name();
+    fs::remove_all(fWork);
+    fs::create_directories(fWork / "config");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("KED_CONFIG_DIR", (fWork / "config").c_str(), 1);
+    setenv("KED_LOCALE", "en_US", 1);
+  }
+
+  // Runs `kedhost --script NAME` on text, in the test's own folder.
+  Outcome Run(const std::string& name, const std::string& text) {
+    {
+      std::ofstream script(fWork / name, std::ios::binary);
+      script << text;
+    }
+    const std::string command =
+        "cd '" + fWork.string() + "' && '" KEDHOST "' --script '" + name + "' >'" + name + ".out' 2>'" + name + ".err'";
+    const int status = std::system(command.c_str());
+    Outcome o;
+    o.fCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.fOut = Read(fWork / (name + ".out"));
+    o.fErr = Read(fWork / (name + ".err"));
+    return o;
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path fWork;
+};
+
+// The scripts start from the sample document; "open" stands for the lines that open the editor on
+// the editable set "Newspaper", whose entry field takes what is typed.
+const std::string kOpen = "menu \"Kinsoku Set...\"\nchoose SetNameList \"Newspaper\"\n";
+
+TEST_F(ScriptRefusalsTest, EachIsRefusedAtItsLineWithWhatWasWrong) {
+  struct Case {
+    const char* fWhat;
+    std::string fScript;  // the refused line is the last
+    int fLine;
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      // Text that is no UTF-8, or holds a NUL.
+      {"a byte that is no UTF-8 in a quoted text", kOpen + "type CharTextEdit \"\xff\"\n", 3,
+       "the line is not UTF-8 text: byte 20 (\\xFF) is no part of a UTF-8 character"},
+      {"a character cut short at the end of a word", kOpen + "choose SetNameList \xe6\x96\n", 3,
+       "the line is not UTF-8 text: byte 20 (\\xE6) is no part of a UTF-8 character"},
+      {"an overlong form of '/'",
+       "save \"a\xc0\xaf"
+       "b\"\n",
+       1, "the line is not UTF-8 text: byte 8 (\\xC0) is no part of a UTF-8 character"},
+      {"a surrogate written as UTF-8", kOpen + "type CharTextEdit \"\xed\xa0\x80\"\n", 3,
+       "the line is not UTF-8 text: byte 20 (\\xED) is no part of a UTF-8 character"},
+      {"a NUL byte in a line", std::string("save a\0b.kdoc\n", 14), 1, "the line holds a NUL character (byte 7)"},
+      {"a NUL escape in a quoted text", "save \"a\\u0000b.kdoc\"\n", 1,
+       "a bad quoted text: a NUL character (\\u0000) in a string at offset 2"},
+      {"a lone high surrogate", kOpen + "type CharTextEdit \"\\ud840\"\n", 3,
+       "a bad quoted text: a lone surrogate in a string at offset 1"},
+      {"a lone low surrogate", kOpen + "key CharTextEdit \"\\udc0b\"\n", 3,
+       "a bad quoted text: a lone surrogate in a string at offset 1"},
+      {"a NUL in an expected value", "expect document.title \"\\u0000\"\n", 1,
+       "the expected value is no JSON value (a NUL character (\\u0000) in a string at offset 1): \"\\u0000\""},
+      // Coordinates.
+      {"nan", kOpen + "click Table0 nan 5\n", 3, "\"nan\" is no coordinate (a finite number), nor shift or ctrl"},
+      {"inf", kOpen + "drag Table0 5 5 inf 5\n", 3, "\"inf\" is no coordinate (a finite number), nor shift or ctrl"},
+      {"-infinity", kOpen + "doubleclick Table0 -infinity 5\n", 3,
+       "\"-infinity\" is no coordinate (a finite number), nor shift or ctrl"},
+      {"beyond a double", kOpen + "click Table0 5 1e999\n", 3,
+       "\"1e999\" is no coordinate (a finite number), nor shift or ctrl"},
+      // Whole numbers out of range, or with a tail.
+      {"an end beyond int32", "select 0 0 2147483648\n", 1,
+       "the end \"2147483648\" is out of range (whole numbers go from -2147483648 to 2147483647)"},
+      {"a hexadecimal story beyond int32", "select 0x100000000 0 1\n", 1,
+       "the story \"0x100000000\" is out of range (whole numbers go from -2147483648 to 2147483647)"},
+      {"a start with a tail", "select 0 5x 9\n", 1, "the start \"5x\" is no whole number"},
+      {"a sign after 0x", "select 0 0x-1 9\n", 1, "the start \"0x-1\" is no whole number"},
+      {"a plus sign", "select 0 +1 9\n", 1, "the start \"+1\" is no whole number"},
+      {"a measure with a unit", "measure 20px\n", 1, "the measure \"20px\" is no whole number"},
+      {"a measure beyond int32", "measure 99999999999\n", 1,
+       "the measure \"99999999999\" is out of range (whole numbers go from -2147483648 to 2147483647)"},
+      {"a scroll value with a fraction", kOpen + "scroll ScrollBar0 10.5\n", 3,
+       "the scroll value \"10.5\" is no whole number"},
+      {"a scroll value below int32", kOpen + "scroll ScrollBar0 -2147483649\n", 3,
+       "the scroll value \"-2147483649\" is out of range (whole numbers go from -2147483648 to 2147483647)"},
+      {"a list index beyond int32", kOpen + "choose EncodingSelector 4294967296\n", 3,
+       "the list \"EncodingSelector\" has 9 entries; there is no entry 4294967296"},
+      {"an answer beyond int32", "answer 2147483648\n", 1,
+       "an alert has buttons 1 to 3; there is no button 2147483648"},
+      {"a key repeated past int32", kOpen + "key Table0 left*99999999999\n", 3,
+       "\"left*99999999999\": a key is repeated 1 to 10000 times (KEY*N)"},
+      {"a leading zero in an expected number", "expect document.undoDepth 00\n", 1,
+       "the expected value is no JSON value (a number with a leading zero (JSON writes 10, not 010) at offset 0): 00"},
+      {"an expected number past 2^53", "expect document.undoDepth 9007199254740993\n", 1,
+       "the expected value is no JSON value (the whole number is too large to be held exactly (2^53 or more) at "
+       "offset 0): 9007199254740993"},
+      // Words and file names.
+      {"a quoted text running on", kOpen + "type CharTextEdit \"ab\"c\n", 3,
+       "the quoted text \"ab\" runs on into \"c\"; put a space between words"},
+      {"save with an empty file name", "save @WORK@/first.kdoc\nsave \"\"\n", 2,
+       "\"save\" was given an empty file name (without one it saves to the document's own file)"},
+      {"render with an empty file name", kOpen + "render \"\"\n", 3, "\"render\" was given an empty file name"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    std::string script = c.fScript;
+    for (size_t at; (at = script.find("@WORK@")) != std::string::npos;) script.replace(at, 6, fWork.string());
+    const std::string name = "case" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, script);
+    EXPECT_EQ(o.fCode, 1);
+    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
+  }
+  // The refused NULs cut no file name short.
+  EXPECT_FALSE(fs::exists(fWork / "a"));
+}
+
+// What was read before is still read the same: quoted and hexadecimal numbers, scroll values
+// outside the bounds, fractions and exponents in points, U+FFFD and surrogate pairs as text.
+TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
+  const std::string script =
+      kOpen +
+      "click Table0 5.5 0.5e1\n"
+      "expect tables[0].range {\"start\": 0, \"end\": 1, \"flag\": 0}\n"
+      "scroll ScrollBar0 -5\n"
+      "expect tables[0].scroll 0\n"
+      "scroll ScrollBar0 0x14\n"
+      "expect tables[0].scroll 20\n"
+      "choose EncodingSelector \"Unicode\"\n"
+      "choose EncodingSelector 0\n"
+      "type CharTextEdit \"\\ud840\\udc0b\xef\xbf\xbd\"\n"
+      "expect dialogs[0].widgets.kKinsokuDlgCharTextEditWidgetID.text \"\xf0\xa0\x80\x8b\\ufffd\"\n"
+      "answer 0x1\n"
+      "cancel\n"
+      "select 0x0 \"3\" 010\n"
+      "expect document.selection {\"story\": 0, \"start\": 3, \"end\": 10}\n"
+      "measure 7\n"
+      "expect document.measure 7\n"
+      "expect document.undoDepth -0\n"
+      "save \"@WORK@/saved copy.kdoc\"\n"
+      "save\n";
+  std::string text = script;
+  for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+  const Outcome o = Run("valid.ked", text);
+  EXPECT_EQ(o.fCode, 0) << o.fErr;
+  EXPECT_TRUE(fs::exists(fWork / "saved copy.kdoc"));
+}
+
+}  // namespace
