@@ -476,6 +476,39 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
+TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("marked.kdoc");
+  fWindow->SetFileChooser([&](QWidget*, bool, const QString&) { return path; });
+  fWindow->CommandAction(QtDocumentWidget::Command::kSaveAs)->trigger();
+  ASSERT_FALSE(fWindow->isWindowModified());
+
+  // Japanese Soft on the first characters, through the editor.
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  list->setFocus();
+  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
+    QTest::keyClick(list, Qt::Key_Down);
+  PressButton("OKButton");
+  ASSERT_EQ(fDocument->UndoDepth(), 1);
+  EXPECT_TRUE(fWindow->isWindowModified());
+
+  QAction* undo = fWindow->CommandAction(QtDocumentWidget::Command::kUndo);
+  QAction* redo = fWindow->CommandAction(QtDocumentWidget::Command::kRedo);
+  undo->trigger();
+  EXPECT_FALSE(fWindow->isWindowModified()) << "the document is as saved";
+  redo->trigger();
+  EXPECT_TRUE(fWindow->isWindowModified());
+  undo->trigger();
+  EXPECT_FALSE(fWindow->isWindowModified());
+
+  // Closing asks nothing then: there is nothing to save.
+  const size_t alerts = session().Service<Alerts>().History().size();
+  EXPECT_TRUE(fWindow->close());
+  EXPECT_EQ(session().Service<Alerts>().History().size(), alerts);
+}
+
 TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   QtDocumentTextWidget* text = fWindow->TextView();
   // Every story is broken at the measure: no line holds more than 20 cells, save hanging ones.
