@@ -30,6 +30,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "UserSets.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
@@ -474,6 +475,31 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
             stored->GetTableList()->GetTableUIDByName(KedString("kSoftKinsokuName")));
   stored.reset();
   EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellTest, AUserSetNamedLikeAKeyIsShownAsTyped) {
+  // "Kinsoku_Existed" is a key of the plug-in's string tables.
+  ASSERT_NE(AddUserSetTo(fDocument->GetTableList(), "Kinsoku_Existed", {U"ア", U"", U"", U""}), kInvalidUID);
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->itemText(1).toStdString(), "Kinsoku_Existed");
+  EXPECT_EQ(list->itemText(3).toStdString(), "Japanese Hard") << "the built-in sets translated";
+  ASSERT_EQ(list->currentIndex(), 3);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);  // over the separator
+  EXPECT_EQ(CurrentSetName(), "Kinsoku_Existed");
+  EXPECT_EQ(list->currentText().toStdString(), "Kinsoku_Existed");
+
+  // The New Set dialog offers it and proposes a copy under its own name.
+  PressButton("NewButton");
+  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  EXPECT_EQ(Mirror<QComboBox>("BaseList")->currentText().toStdString(), "Kinsoku_Existed");
+  EXPECT_EQ(Mirror<QLineEdit>("SetName")->text().toStdString(), "Kinsoku_Existed copy");
+  PressButton("CancelButton");
+  PressButton("CancelButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
 }
 
 TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
