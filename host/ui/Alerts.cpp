@@ -31,10 +31,8 @@ AlertRole RoleOf(const std::string& label) {
 }  // namespace
 
 void AssignAlertRoles(AlertRequest& request) {
-  if (request.fRoles.size() != request.fButtons.size()) {
-    request.fRoles.clear();
-    for (const std::string& label : request.fButtons) request.fRoles.push_back(RoleOf(label));
-  }
+  request.fRoles.clear();
+  for (const std::string& label : request.fButtons) request.fRoles.push_back(RoleOf(label));
   request.fEscapeButton = 0;
   for (size_t i = 0; i < request.fRoles.size(); ++i)
     if (request.fRoles[i] == AlertRole::kCancel && request.fEscapeButton == 0) request.fEscapeButton = int16(i + 1);

@@ -37,7 +37,7 @@ struct AlertRequest {
 };
 
 // Gives request the roles of its buttons, from fButtons as the caller gave them, and the Escape
-// answer that follows from them (above). Roles already given, one per button, are kept.
+// answer that follows from them (above).
 void AssignAlertRoles(AlertRequest& request);
 
 // One alert as it was shown and answered, for the state report.
@@ -56,9 +56,8 @@ class Presenter {
 
 // Answers alerts from a queue, in the order the answers were queued. An alert with no queued
 // answer, or whose answer names no button of it, is an error that names the alert: it is recorded,
-// reported through the assertion channel and answered as Escape would answer it, which is 0 (no
-// button) for an alert that Escape cannot dismiss; callers take 0 as they take any answer but
-// their Yes.
+// reported through the assertion channel and answered as Escape would answer it: 0 (no button
+// pressed) for an alert that Escape cannot dismiss.
 class ScriptedPresenter : public Presenter {
  public:
   void QueueAnswer(int16 button) { fAnswers.push_back({button, {}}); }
