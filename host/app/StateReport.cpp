@@ -34,9 +34,10 @@ std::string UTF8(const std::u32string& chars) {
   return EncodeUTF8(chars);
 }
 
+// A text of the model as the faces show it: translated only when it is marked translatable, so
+// that a user's name that happens to be a key is shown as typed.
 std::string ShownString(Session& session, const KedString& s) {
-  if (s.IsTranslatable()) return session.Service<Translations>().Translate(s.GetUTF8());
-  return StateReport::Shown(session, s.GetUTF8());
+  return s.IsTranslatable() ? session.Service<Translations>().Translate(s.GetUTF8()) : s.GetUTF8();
 }
 
 Json Frame(const PMRect& r) {
@@ -108,8 +109,13 @@ Json WidgetState(Session& session, Boss* widget) {
   }
   if (auto* list = widget->Get<IStringListControlData>()) {
     Json entries = Json::Array();
-    for (int32 i = 0; i < list->Length(); ++i) entries.Push(ShownString(session, list->GetString(i)));
+    Json stored = Json::Array();
+    for (int32 i = 0; i < list->Length(); ++i) {
+      entries.Push(ShownString(session, list->GetString(i)));
+      stored.Push(list->GetString(i).GetUTF8());
+    }
     w.Set("entries", entries);
+    w.Set("storedEntries", stored);
     if (auto* controller = widget->Get<IDropDownListController>()) {
       const int32 selected = controller->GetSelected();
       w.Set("selected", selected);
@@ -141,6 +147,8 @@ Json DialogState(Session& session, Boss* dialog) {
   const auto keys = StateReport::WidgetKeys(dialog);
   d.Set("name", dialog->GetName());
   d.Set("class", session.Classes().NameOf(dialog->GetClass()));
+  Boss* parent = WidgetTree::WindowRootOf(WidgetTree::ParentOf(dialog));
+  d.Set("parent", parent && DialogOf(parent) ? Json(parent->GetName()) : Json());
   auto* label = dialog->Get<IWidgetLabel>();
   d.Set("title", label ? ShownString(session, label->GetLabel()) : std::string());
   auto* impl = DialogOf(dialog);

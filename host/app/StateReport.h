@@ -5,8 +5,9 @@
 // would).
 //
 // Members, in this order:
-//   dialogs        the open dialogs, front first: name, class, title, state, focus, lastFault and
-//                  widgets, an object from widget key to the widget's data (see WidgetKeys)
+//   dialogs        the open dialogs, front first: name, class, parent (the name of the dialog it
+//                  was opened over, or null), title, state, focus, lastFault and widgets, an object
+//                  from widget key to the widget's data (see WidgetKeys)
 //   setManager     the current set of the front-most open dialog that has a set manager (null when
 //                  none): name, uid, editable, modified, empty, currentClass, encoding,
 //                  encodingName, classes (four texts), pending {chars, removal}, sets
@@ -51,7 +52,9 @@ Json Build(Session& session, const ReportOptions& options);
 // name; a key taken already gets "#2", "#3", … appended.
 std::vector<std::pair<std::string, Boss*>> WidgetKeys(Boss* dialog);
 
-// A text as the user sees it: translated when it is a key of the string tables.
+// A host text that may be a key of the string tables (a class name), as the user sees it:
+// translated when it is one. Texts of the model (names, list entries, labels) are translated only
+// when they are marked translatable.
 std::string Shown(Session& session, const std::string& text);
 
 }  // namespace StateReport

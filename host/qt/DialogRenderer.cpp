@@ -22,7 +22,7 @@ using namespace QtWidgetSupport;
 
 namespace {
 
-constexpr qreal kTextSize = 12;       // widget texts, in view units
+constexpr qreal kTextSize = 12;  // widget texts, in view units
 constexpr qreal kGroupLabelSize = 11;
 
 QColor ToQColor(const RGBColor& c) {
@@ -54,12 +54,13 @@ QString SelectedChoiceOf(const Boss* widget) {
   auto* dropDown = widget->Get<IDropDownListController>();
   auto* list = widget->Get<IStringListControlData>();
   if (!dropDown || !list || dropDown->GetSelected() < 0) return QString();
-  return Shown(list->GetString(dropDown->GetSelected()), widget, true);
+  return Shown(list->GetString(dropDown->GetSelected()));
 }
 
 class Painter {
  public:
-  Painter(QPainter& painter, const Palette& palette) : fP(painter), fPalette(palette), fFont(DialogRenderer::WidgetFont(kTextSize)) {}
+  Painter(QPainter& painter, const Palette& palette)
+      : fP(painter), fPalette(palette), fFont(DialogRenderer::WidgetFont(kTextSize)) {}
 
   void Widget(Boss* widget, bool enclosingEnabled) {
     auto* view = widget->Get<IControlView>();
@@ -70,14 +71,29 @@ class Painter {
     fP.save();
     fP.translate(frame.left, frame.top);
     switch (KindOf(widget)) {
-      case WidgetKind::kHosted: Hosted(view, r); break;
-      case WidgetKind::kGroup: Group(r, LabelOf(widget), enabled); break;
-      case WidgetKind::kStaticText: StaticText(r, TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget), enabled); break;
-      case WidgetKind::kButton: Button(r, LabelOf(widget), enabled); break;
-      case WidgetKind::kEditBox: EditBox(r, TextOf(widget), enabled); break;
-      case WidgetKind::kDropDown: DropDown(r, SelectedChoiceOf(widget), enabled); break;
-      case WidgetKind::kScrollBar: ScrollBar(r, widget->Get<IScrollBarData>(), enabled); break;
-      case WidgetKind::kOther: break;
+      case WidgetKind::kHosted:
+        Hosted(view, r);
+        break;
+      case WidgetKind::kGroup:
+        Group(r, LabelOf(widget), enabled);
+        break;
+      case WidgetKind::kStaticText:
+        StaticText(r, TextOf(widget).isEmpty() ? LabelOf(widget) : TextOf(widget), enabled);
+        break;
+      case WidgetKind::kButton:
+        Button(r, LabelOf(widget), enabled);
+        break;
+      case WidgetKind::kEditBox:
+        EditBox(r, TextOf(widget), enabled);
+        break;
+      case WidgetKind::kDropDown:
+        DropDown(r, SelectedChoiceOf(widget), enabled);
+        break;
+      case WidgetKind::kScrollBar:
+        ScrollBar(r, widget->Get<IScrollBarData>(), enabled);
+        break;
+      case WidgetKind::kOther:
+        break;
     }
     Children(widget, enabled);
     fP.restore();
@@ -99,7 +115,8 @@ class Painter {
     fP.setClipRect(r, Qt::IntersectClip);
     fP.setFont(font);
     fP.setPen(TextColor(enabled));
-    const QString shown = (flags & Qt::TextWordWrap) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width());
+    const QString shown =
+        (flags & Qt::TextWordWrap) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width());
     fP.drawText(r, flags, shown);
     fP.restore();
   }
@@ -190,17 +207,26 @@ class Painter {
   QFont fFont;
 };
 
-Boss* RootOf(IKedUnknown* dialog) { return dialog ? Boss::Of(dialog) : nullptr; }
+Boss* RootOf(IKedUnknown* dialog) {
+  return dialog ? Boss::Of(dialog) : nullptr;
+}
 
 }  // namespace
 
 QFont DialogRenderer::WidgetFont(qreal size) {
   KedString family;
   switch (WLocaleSetting::GetUIScript()) {
-    case kKoreanScript: family = GetDisplayFontSetting(DisplayFontScript::kKorean); break;
-    case kSimpChineseScript: family = GetDisplayFontSetting(DisplayFontScript::kSimplifiedChinese); break;
-    case kTradChineseScript: family = GetDisplayFontSetting(DisplayFontScript::kTraditionalChinese); break;
-    default: break;
+    case kKoreanScript:
+      family = GetDisplayFontSetting(DisplayFontScript::kKorean);
+      break;
+    case kSimpChineseScript:
+      family = GetDisplayFontSetting(DisplayFontScript::kSimplifiedChinese);
+      break;
+    case kTradChineseScript:
+      family = GetDisplayFontSetting(DisplayFontScript::kTraditionalChinese);
+      break;
+    default:
+      break;
   }
   FontFace face;
   FontManager* mgr = Session::Current() ? FontManager::Of(*Session::Current()) : nullptr;

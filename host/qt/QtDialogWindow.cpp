@@ -255,7 +255,7 @@ void QtDialogWindow::SyncMirror(const Mirror& m) {
       auto* list = widget->Get<IStringListControlData>();
       auto* controller = widget->Get<IDropDownListController>();
       QStringList items;
-      for (int32 i = 0; list && i < list->Length(); ++i) items << Shown(list->GetString(i), widget, true);
+      for (int32 i = 0; list && i < list->Length(); ++i) items << Shown(list->GetString(i));
       if (combo->property("kedItems").toStringList() != items || combo->count() != items.size()) {
         combo->clear();
         // "-" is a separator entry: a line in the list, at its own index as in the host's list.

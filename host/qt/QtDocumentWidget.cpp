@@ -282,8 +282,9 @@ void QtDocumentWidget::closeEvent(QCloseEvent* event) {
     request.fButtons = {"Save", "Don't Save", "Cancel"};
     request.fDefaultButton = 1;
     request.fCancelButton = 3;
+    // Only Don't Save lets the changes go; Cancel, Escape and a failed save keep the window.
     const int16 answer = fSession.Service<Alerts>().Show(request);
-    if (answer == 3 || (answer == 1 && !Save())) return event->ignore();
+    if (answer != 2 && !(answer == 1 && Save())) return event->ignore();
   }
   // The text view reads the document while it paints: it goes first.
   delete fScroll->takeWidget();

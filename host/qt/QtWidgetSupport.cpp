@@ -7,7 +7,6 @@
 #include "runtime/Boss.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Session.h"
-#include "runtime/Translations.h"
 
 namespace QtWidgetSupport {
 
@@ -29,21 +28,19 @@ WidgetKind KindOf(const Boss* widget) {
   return WidgetKind::kOther;
 }
 
-QString Shown(KedString text, const Boss* widget, bool keysToo) {
-  if (text.IsTranslatable() ||
-      (keysToo && widget && widget->GetSession().Service<Translations>().IsKey(text.GetUTF8())))
-    text.Translate();
+QString Shown(KedString text) {
+  if (text.IsTranslatable()) text.Translate();
   return ToQString(text);
 }
 
 QString LabelOf(const Boss* widget) {
   auto* label = widget->Get<IWidgetLabel>();
-  return label ? Shown(label->GetLabel(), widget, true) : QString();
+  return label ? Shown(label->GetLabel()) : QString();
 }
 
 QString TextOf(const Boss* widget) {
   auto* text = widget->Get<ITextControlData>();
-  return text ? Shown(text->GetString(), widget, false) : QString();
+  return text ? Shown(text->GetString()) : QString();
 }
 
 QString ToQString(const WideString& text) {

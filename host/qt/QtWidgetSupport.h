@@ -19,11 +19,10 @@ enum class WidgetKind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDo
 // The kind by the widget's class lineage; a class of no host lineage by the data it carries.
 WidgetKind KindOf(const Boss* widget);
 
-// A host text as shown: translated when it is marked translatable or (keysToo) when it is a key
-// of the string tables.
-QString Shown(KedString text, const Boss* widget, bool keysToo);
-// The widget's label (IWidgetLabel, keys translated too) and text (ITextControlData) as shown;
-// empty when it has none.
+// A host text as shown: translated when it is marked translatable, and as it stands otherwise,
+// even when it happens to be a key (a user's set name).
+QString Shown(KedString text);
+// The widget's label (IWidgetLabel) and text (ITextControlData) as shown; empty when it has none.
 QString LabelOf(const Boss* widget);
 QString TextOf(const Boss* widget);
 QString ToQString(const WideString& text);

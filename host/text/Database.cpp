@@ -201,7 +201,6 @@ void Database::Apply(const RecordChange& change, const std::optional<std::string
 
 void Database::Changed() {
   ++fChangeCount;
-  if (fListener) fListener();
 }
 
 RecordWrite::RecordWrite(const IKedUnknown* part) {

@@ -11,7 +11,6 @@
 // - Undo and Redo are refused (reported) while a sequence is open.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,9 +92,12 @@ class Database final : public IDataBase {
   bool Redo();
   // Forgets every step (a document just made or read).
   void ClearHistory() { fHistory.Clear(); }
-  // Counts committed steps, undos and redos; the listener hears each of them.
+  // The saved state of the history (UndoHistory): marked when the file is written or read.
+  void MarkSaved() { fHistory.MarkSaved(); }
+  void ForgetSaved() { fHistory.ForgetSaved(); }
+  bool IsAtSaved() const { return fHistory.IsAtSaved(); }
+  // Counts committed steps, undos and redos.
   uint64 ChangeCount() const { return fChangeCount; }
-  void SetChangeListener(std::function<void()> listener) { fListener = std::move(listener); }
 
  private:
   void NoteBefore(UID uid);
@@ -111,7 +113,6 @@ class Database final : public IDataBase {
   int32 fSequenceDepth = 0;
   bool fRestoring = false;
   uint64 fChangeCount = 0;
-  std::function<void()> fListener;
 };
 
 // Brackets one write of a record's implementation: a sequence around it and the record's

@@ -3,7 +3,8 @@
 // Choices of this host: the owner is the front document's root record, or, with no document
 // open, the defaults' workspace root (made on first use, so there always is one). A proposed name
 // is never translatable; its base is translated first only when translate is asked for and the
-// name is a key of the string tables. A storable name is one that KinsokuSetNameRule accepts.
+// name is marked translatable (a user's name that happens to be a key stays as typed). A storable
+// name is one that KinsokuSetNameRule accepts.
 #include <string>
 
 #include "IKinsokuTable.h"
@@ -30,8 +31,8 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
 
   void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const override {
     KedString base = name;
-    const Translations& translations = Session_().Service<Translations>();
-    if (translate && translations.IsKey(base.GetUTF8())) base = KedString(translations.Translate(base.GetUTF8()));
+    if (translate && base.IsTranslatable())
+      base = KedString(Session_().Service<Translations>().Translate(base.GetUTF8()));
     for (int32 n = 1;; ++n) {
       KedString candidate = base;
       candidate.Append(WideString(n == 1 ? std::string(" copy") : " copy " + std::to_string(n)));

@@ -4,8 +4,13 @@
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
 
-RecordFile::RecordFile(Session& session) : fSession(session), fDataBase(std::make_unique<Database>(session)) {
-  fDataBase->SetChangeListener([this] { fModified = true; });
+RecordFile::RecordFile(Session& session) : fSession(session), fDataBase(std::make_unique<Database>(session)) {}
+
+void RecordFile::SetModified(bool modified) {
+  if (modified)
+    fDataBase->ForgetSaved();
+  else
+    fDataBase->MarkSaved();
 }
 
 RecordFile::~RecordFile() = default;

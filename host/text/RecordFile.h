@@ -1,6 +1,7 @@
 // What a document and the defaults have in common: a database with its root record and undo
-// history, a modified flag (set by every change, undo and redo) and the path of the file it is
-// stored in (empty: never stored).
+// history, a modified mark and the path of the file it is stored in (empty: never stored). The
+// mark follows the history: every change sets it, and undoing or redoing back to the state last
+// saved (or made or read) clears it again.
 #pragma once
 
 #include <memory>
@@ -30,8 +31,9 @@ class RecordFile {
   int32 UndoDepth() const { return fDataBase->UndoDepth(); }
   int32 RedoDepth() const { return fDataBase->RedoDepth(); }
 
-  bool IsModified() const { return fModified; }
-  void SetModified(bool modified) { fModified = modified; }
+  bool IsModified() const { return !fDataBase->IsAtSaved(); }
+  // false: the records as they are now are the saved state; true: no state is saved any more.
+  void SetModified(bool modified);
   const std::string& GetPath() const { return fPath; }
   void SetPath(std::string path) { fPath = std::move(path); }
 
@@ -42,6 +44,5 @@ class RecordFile {
  private:
   Session& fSession;
   std::unique_ptr<Database> fDataBase;
-  bool fModified = false;
   std::string fPath;
 };

@@ -18,6 +18,7 @@ UndoStep UndoHistory::CloseStep() {
 }
 
 void UndoHistory::Commit(UndoStep step) {
+  if (fSavedDepth && *fSavedDepth > fUndo.size()) fSavedDepth.reset();  // it was on the redo stack
   fUndo.push_back(std::move(step));
   fRedo.clear();
 }
@@ -37,6 +38,7 @@ const UndoStep* UndoHistory::MoveToUndo() {
 }
 
 void UndoHistory::Clear() {
+  fSavedDepth = IsAtSaved() ? std::optional<size_t>(0) : std::nullopt;
   fUndo.clear();
   fRedo.clear();
 }

@@ -1,6 +1,7 @@
 // The undo and redo steps of one database. A step is the set of records it changed, each with its
 // state before and after the step (absent: the record did not exist), so that undoing and redoing
-// is putting whole record states back.
+// is putting whole record states back. The history also knows where it stood when its file was
+// saved, so that undoing or redoing back there leaves nothing unsaved.
 #pragma once
 
 #include <optional>
@@ -39,11 +40,21 @@ class UndoHistory {
   // The step to undo (or redo) next, moved to the other stack. Nil when there is none.
   const UndoStep* MoveToRedo();
   const UndoStep* MoveToUndo();
+  // Forgets every step; the state reached stays the saved one if it was.
   void Clear();
+
+  // Makes the current position the saved state.
+  void MarkSaved() { fSavedDepth = fUndo.size(); }
+  // No position is the saved state any more (until the next MarkSaved).
+  void ForgetSaved() { fSavedDepth.reset(); }
+  // Whether the records are as they were at the saved state. A new step taken below the saved
+  // state (after undoing past it) makes it unreachable, since that clears the redo stack.
+  bool IsAtSaved() const { return fSavedDepth == fUndo.size(); }
 
  private:
   std::optional<UndoStep> fOpen;
   std::unordered_set<UID> fNoted;
   std::vector<UndoStep> fUndo;
   std::vector<UndoStep> fRedo;
+  std::optional<size_t> fSavedDepth = 0;  // the undo depth of the saved state; none: unreachable
 };

@@ -1,9 +1,9 @@
 // The Alerts service and the scripted presenter (Presenter.h).
 //
 // Host choices: a text is translated when it is a key of any string table (Translations::IsKey);
-// a queued label answer matches a button by its shown label or by the label's translation; the
-// cancel button outside the alert's buttons counts as the last one.
+// a queued label answer matches a button by its shown label or by the label's translation.
 #include <algorithm>
+#include <utility>
 
 #include "KedAssert.h"
 #include "Presenter.h"
@@ -18,15 +18,28 @@ std::string Describe(const AlertRequest& r) {
   return r.fKey.empty() ? r.fMessage : r.fKey;
 }
 
-int16 CancelOf(const AlertRequest& r) {
-  const auto count = int16(std::max<size_t>(r.fButtons.size(), 1));
-  return r.fCancelButton >= 1 && r.fCancelButton <= count ? r.fCancelButton : count;
+AlertRole RoleOf(const std::string& label) {
+  static const std::pair<const char*, AlertRole> kRoles[] = {
+      {"OK", AlertRole::kAccept}, {"Save", AlertRole::kAccept},   {"Yes", AlertRole::kYes},
+      {"No", AlertRole::kNo},     {"Cancel", AlertRole::kCancel}, {"Don't Save", AlertRole::kDiscard},
+  };
+  for (const auto& [name, role] : kRoles)
+    if (label == name) return role;
+  return AlertRole::kOther;
 }
 
 }  // namespace
 
+void AssignAlertRoles(AlertRequest& request) {
+  request.fRoles.clear();
+  for (const std::string& label : request.fButtons) request.fRoles.push_back(RoleOf(label));
+  request.fEscapeButton = 0;
+  for (size_t i = 0; i < request.fRoles.size(); ++i)
+    if (request.fRoles[i] == AlertRole::kCancel && request.fEscapeButton == 0) request.fEscapeButton = int16(i + 1);
+  if (request.fEscapeButton == 0 && request.fButtons.size() == 1) request.fEscapeButton = 1;
+}
+
 int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
-  const int16 cancel = CancelOf(request);
   std::string problem;
   if (fAnswers.empty()) {
     problem = "alert with no scripted answer: " + Describe(request);
@@ -47,13 +60,14 @@ int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
   }
   fUnanswered.push_back(Describe(request));
   KedReportAssertion(problem.c_str(), kSourceFile, __LINE__);
-  return cancel;
+  return request.fEscapeButton;
 }
 
 Alerts::Alerts(Session& session) : fSession(session), fPresenter(std::make_unique<ScriptedPresenter>()) {}
 
 int16 Alerts::Show(AlertRequest request) {
   if (request.fKey.empty()) request.fKey = request.fMessage;
+  AssignAlertRoles(request);
   auto& translations = fSession.Service<Translations>();
   auto shown = [&](const std::string& text) { return translations.IsKey(text) ? translations.Translate(text) : text; };
   request.fMessage = shown(request.fMessage);

@@ -1,6 +1,7 @@
 // CAlert: the plug-in's alerts, shown through the session's Alerts service. A button left out
-// (empty label) keeps the numbering of the others: the answer is the button's own position 1 to 3.
-// Without a session there is no one to ask: the answer is the cancel button.
+// (empty label) keeps the numbering of the others: the answer is the button's own position 1 to 3,
+// or 0 when no button was pressed. Without a session there is no one to ask: the answer is what
+// Escape would answer (Presenter.h).
 #include "CAlert.h"
 
 #include <vector>
@@ -11,8 +12,6 @@ namespace {
 
 int16 Show(AlertRequest::Kind kind, const KedString& message, const std::vector<KedString>& labels, int16 defaultButton,
            int16 cancelButton) {
-  Session* session = Session::Current();
-  if (!session) return cancelButton;
   AlertRequest request;
   request.fKind = kind;
   request.fMessage = message.GetUTF8();
@@ -33,8 +32,14 @@ int16 Show(AlertRequest::Kind kind, const KedString& message, const std::vector<
   };
   request.fDefaultButton = indexOf(defaultButton, 1);
   request.fCancelButton = indexOf(cancelButton, int16(positions.size()));
-  const int16 answer = session->Service<Alerts>().Show(request);
-  return answer >= 1 && size_t(answer) <= positions.size() ? positions[size_t(answer - 1)] : cancelButton;
+  int16 answer = 0;
+  if (Session* session = Session::Current()) {
+    answer = session->Service<Alerts>().Show(request);
+  } else {
+    AssignAlertRoles(request);
+    answer = request.fEscapeButton;
+  }
+  return answer >= 1 && size_t(answer) <= positions.size() ? positions[size_t(answer - 1)] : 0;
 }
 
 }  // namespace

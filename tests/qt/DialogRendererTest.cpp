@@ -1,17 +1,22 @@
 // The dialog renderer on a small dialog built from a view resource by the host's dialog builder:
 // host widgets appear as plain controls from their data, a hosted widget (the plug-in's character
-// table) draws itself through the Qt port, hidden widgets stay away, and the PNG is written.
+// table) draws itself through the Qt port, hidden widgets stay away, texts are translated only
+// where they are marked translatable, and the PNG is written.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <functional>
 
 #include "HostFixture.h"
+#include "IWidgetData.h"
 #include "KinsokuDlgID.h"
 #include "qt/DialogRenderer.h"
 #include "runtime/ResourceData.h"
+#include "runtime/Translations.h"
 #include "ui/DialogBuilder.h"
+#include "ui/WidgetTree.h"
 
 namespace {
 
@@ -120,6 +125,58 @@ TEST_F(DialogRendererTest, PaintsTheWidgetTreeAndWritesAPng) {
   EXPECT_EQ(back.size(), QSize(720, 500));
   EXPECT_FALSE(renderer.SavePNG(fDialog, QStringLiteral("/nonexistent-dir/x.png"), &error));
   EXPECT_TRUE(error.contains(QStringLiteral("cannot write")));
+}
+
+TEST_F(DialogRendererTest, AKeyIsTranslatedOnlyWhereItIsMarkedTranslatable) {
+  ASSERT_NE(Build(), nullptr);
+  Boss* list = nullptr;
+  Boss* button = nullptr;
+  WidgetTree::ForEach(fDialog, [&](Boss* w) {
+    if (w->Get<IDropDownListController>()) list = w;
+    auto* label = w->Get<IWidgetLabel>();
+    if (label && label->GetLabel().GetUTF8() == "OK") button = w;
+  });
+  ASSERT_TRUE(list && button);
+  const std::string key = "Kinsoku_Existed";  // a key of the plug-in's string tables
+  const std::string translation = session().Service<Translations>().Translate(key);
+  ASSERT_NE(translation, key);
+  auto marked = [](const std::string& text, bool translatable) {
+    KedString s(text);
+    s.SetTranslatable(translatable ? kTrue : kFalse);
+    return s;
+  };
+  struct Case {
+    const char* fWhat;
+    std::function<void(const KedString&)> fShow;
+    QRectF fArea;
+  } cases[] = {
+      {"the drop-down's choice",
+       [&](const KedString& s) {
+         auto* strings = list->Get<IStringListControlData>();
+         strings->Clear();
+         strings->AddString(s);
+         list->Get<IDropDownListController>()->Select(0, kFalse, kFalse);
+       },
+       QRectF(130, 10, 220, 22)},
+      {"a button's title", [&](const KedString& s) { button->Get<IWidgetLabel>()->SetLabel(s); },
+       QRectF(270, 200, 80, 22)},
+  };
+  DialogRenderer renderer(kScale);
+  auto area = [&](const QRectF& r) {
+    return renderer.Render(fDialog).copy(
+        QRect(int(r.left() * kScale), int(r.top() * kScale), int(r.width() * kScale), int(r.height() * kScale)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    c.fShow(marked(key, false));  // a user's name that happens to be a key
+    const QImage asTyped = area(c.fArea);
+    c.fShow(marked(translation, false));
+    const QImage translated = area(c.fArea);
+    c.fShow(marked(key, true));
+    const QImage key = area(c.fArea);
+    EXPECT_NE(asTyped, translated) << "a text not marked translatable is drawn as it stands";
+    EXPECT_EQ(key, translated) << "a marked key is drawn translated";
+  }
 }
 
 TEST_F(DialogRendererTest, NothingToRenderWithoutADialog) {

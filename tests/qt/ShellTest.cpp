@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "HostFixture.h"
@@ -27,6 +30,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "UserSets.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
@@ -46,6 +50,11 @@
 #include "ui/KeyFocus.h"
 #include "ui/Presenter.h"
 #include "ui/WidgetTree.h"
+
+// Test messages show Qt's strings as text.
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -468,6 +477,64 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
+TEST_F(ShellTest, AUserSetNamedLikeAKeyIsShownAsTyped) {
+  // "Kinsoku_Existed" is a key of the plug-in's string tables.
+  ASSERT_NE(AddUserSetTo(fDocument->GetTableList(), "Kinsoku_Existed", {U"ア", U"", U"", U""}), kInvalidUID);
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->itemText(1).toStdString(), "Kinsoku_Existed");
+  EXPECT_EQ(list->itemText(3).toStdString(), "Japanese Hard") << "the built-in sets translated";
+  ASSERT_EQ(list->currentIndex(), 3);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);  // over the separator
+  EXPECT_EQ(CurrentSetName(), "Kinsoku_Existed");
+  EXPECT_EQ(list->currentText().toStdString(), "Kinsoku_Existed");
+
+  // The New Set dialog offers it and proposes a copy under its own name.
+  PressButton("NewButton");
+  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  EXPECT_EQ(Mirror<QComboBox>("BaseList")->currentText().toStdString(), "Kinsoku_Existed");
+  EXPECT_EQ(Mirror<QLineEdit>("SetName")->text().toStdString(), "Kinsoku_Existed copy");
+  PressButton("CancelButton");
+  PressButton("CancelButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+}
+
+TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("marked.kdoc");
+  fWindow->SetFileChooser([&](QWidget*, bool, const QString&) { return path; });
+  fWindow->CommandAction(QtDocumentWidget::Command::kSaveAs)->trigger();
+  ASSERT_FALSE(fWindow->isWindowModified());
+
+  // Japanese Soft on the first characters, through the editor.
+  SelectText(0, 0, 3);
+  OpenEditor();
+  auto* list = Mirror<QComboBox>("SetNameList");
+  list->setFocus();
+  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
+    QTest::keyClick(list, Qt::Key_Down);
+  PressButton("OKButton");
+  ASSERT_EQ(fDocument->UndoDepth(), 1);
+  EXPECT_TRUE(fWindow->isWindowModified());
+
+  QAction* undo = fWindow->CommandAction(QtDocumentWidget::Command::kUndo);
+  QAction* redo = fWindow->CommandAction(QtDocumentWidget::Command::kRedo);
+  undo->trigger();
+  EXPECT_FALSE(fWindow->isWindowModified()) << "the document is as saved";
+  redo->trigger();
+  EXPECT_TRUE(fWindow->isWindowModified());
+  undo->trigger();
+  EXPECT_FALSE(fWindow->isWindowModified());
+
+  // Closing asks nothing then: there is nothing to save.
+  const size_t alerts = session().Service<Alerts>().History().size();
+  EXPECT_TRUE(fWindow->close());
+  EXPECT_EQ(session().Service<Alerts>().History().size(), alerts);
+}
+
 TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   QtDocumentTextWidget* text = fWindow->TextView();
   // Every story is broken at the measure: no line holds more than 20 cells, save hanging ones.
@@ -507,17 +574,50 @@ TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   EXPECT_EQ(end, start);
 }
 
+// The buttons of a message box as the user sees them, left to right.
+QStringList LeftToRight(const QMessageBox& box) {
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(), [&](QAbstractButton* a, QAbstractButton* b) {
+    return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
+  });
+  QStringList texts;
+  for (QAbstractButton* b : buttons) texts << b->text();
+  return texts;
+}
+
+// The order in which the platform lays out the standard buttons of these labels ("Yes", "No",
+// "Cancel", "OK", "Save", "Don't Save"), given as the labels.
+QStringList PlatformOrder(const QStringList& labels) {
+  const std::map<QString, QMessageBox::StandardButton> standard = {
+      {"Yes", QMessageBox::Yes}, {"No", QMessageBox::No},     {"Cancel", QMessageBox::Cancel},
+      {"OK", QMessageBox::Ok},   {"Save", QMessageBox::Save}, {"Don't Save", QMessageBox::Discard},
+  };
+  QMessageBox reference;
+  std::map<QAbstractButton*, QString> labelOf;
+  for (const QString& label : labels) labelOf[reference.addButton(standard.at(label))] = label;
+  reference.show();
+  QStringList order;
+  for (const QString& text : LeftToRight(reference))
+    for (const auto& [button, label] : labelOf)
+      if (button->text() == text) order << label;
+  return order;
+}
+
 TEST(QtPresenterTest, AnAlertIsAMessageBoxAnsweringTheButtonsPosition) {
   AlertRequest request;
   request.fMessage = "Keep the changes?";
   request.fButtons = {"Yes", "No", "Cancel"};
   request.fDefaultButton = 1;
-  request.fCancelButton = 3;
+  request.fCancelButton = 2;
+  AssignAlertRoles(request);
   std::unique_ptr<QMessageBox> box(QtPresenter::MakeBox(request));
   EXPECT_EQ(box->text().toStdString(), "Keep the changes?");
   ASSERT_EQ(box->buttons().size(), 3);
   EXPECT_EQ(box->defaultButton()->text().toStdString(), "Yes");
-  EXPECT_EQ(box->escapeButton()->text().toStdString(), "Cancel");
+  ASSERT_NE(box->escapeButton(), nullptr);
+  EXPECT_EQ(box->escapeButton()->text().toStdString(), "Cancel") << "not No, the caller's cancel number";
+  box->show();
+  EXPECT_EQ(LeftToRight(*box), PlatformOrder({"Yes", "No", "Cancel"}));
 
   // The real thing, answered by a click on its second button while it runs.
   QtPresenter presenter;
@@ -528,11 +628,210 @@ TEST(QtPresenterTest, AnAlertIsAMessageBoxAnsweringTheButtonsPosition) {
           if (b->text() == "No") b->click();
   });
   EXPECT_EQ(presenter.ShowAlert(request), 2);
-  // Escape answers the cancel button.
+  // Escape answers Cancel.
   QTimer::singleShot(0, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) QTest::keyClick(modal, Qt::Key_Escape);
   });
   EXPECT_EQ(presenter.ShowAlert(request), 3);
+}
+
+// The shell with its native alerts: each alert the editor shows comes up as a message box, on
+// which Escape (or the window's close button) is pressed as a user would press it.
+class ShellAlertTest : public ShellTest {
+ protected:
+  // What is done to the alert: Escape, its window's close button, or a click on a button.
+  enum class Dismiss { kEscape, kCloseButton, kClick };
+  struct Seen {
+    bool fShown = false;
+    QString fText;
+    QStringList fOrder;       // the buttons, left to right
+    bool fStillOpen = false;  // after the Escape or the close button
+  };
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    session().Service<Alerts>().SetPresenter(std::make_unique<QtPresenter>());
+  }
+
+  // Performs gesture, during which one alert comes up: dismisses it as asked and, if it is still
+  // up then, clicks its button labelled thenClick (or its first one, so that nothing waits for
+  // ever). kClick only clicks.
+  Seen DismissAlert(const std::function<void()>& gesture, Dismiss how = Dismiss::kEscape,
+                    const QString& thenClick = QString()) {
+    Seen seen;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      watch.stop();
+      seen.fShown = true;
+      seen.fText = box->text();
+      seen.fOrder = LeftToRight(*box);
+      if (how == Dismiss::kEscape) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
+      } else if (how == Dismiss::kCloseButton) {
+        box->close();
+      }
+      seen.fStillOpen = how != Dismiss::kClick && box->isVisible();
+      for (QAbstractButton* b : box->buttons())
+        if (box->isVisible() && b->text() == thenClick) b->click();
+      if (box->isVisible()) box->buttons().front()->click();
+    });
+    watch.start();
+    gesture();
+    watch.stop();
+    return seen;
+  }
+
+  void OpenOnNewspaper() {
+    const StoryRun newspaperRun = Runs(0)[1];
+    SelectText(0, newspaperRun.fStart + 1, newspaperRun.fStart + 3);
+    OpenEditor();
+    ASSERT_EQ(CurrentSetName(), "Newspaper");
+  }
+  void AddToClass(const char* text) {
+    auto* field = Mirror<QLineEdit>("CharTextEdit");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(field, &commit);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  int32 StoredLength(const char* set, int32 list) {
+    return int32(KinsokuTableLists(fDocument->GetDatabase(), SetNamed(set))[size_t(list)].size());
+  }
+  int16 LastAnswer() { return session().Service<Alerts>().History().back().fAnswer; }
+};
+
+TEST_F(ShellAlertTest, EscapeOrTheCloseButtonOnTheOKPromptIsCancel) {
+  OpenOnNewspaper();
+  const int32 stored = StoredLength("Newspaper", 0);
+  AddToClass("漢");
+  ASSERT_TRUE(SetManager()->IsModified());
+
+  for (Dismiss how : {Dismiss::kEscape, Dismiss::kCloseButton}) {
+    SCOPED_TRACE(how == Dismiss::kEscape ? "Escape" : "the close button");
+    const Seen seen = DismissAlert([&] { PressButton("OKButton"); }, how);
+    ASSERT_TRUE(seen.fShown);
+    EXPECT_EQ(seen.fText.toStdString(), "Your changes have not been saved. Do you want to save them?");
+    EXPECT_EQ(seen.fOrder, PlatformOrder({"Yes", "No", "Cancel"}));
+    EXPECT_FALSE(seen.fStillOpen);
+    EXPECT_EQ(LastAnswer(), 3);
+    // The editor stays open with the edit in it; nothing was saved or applied.
+    ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+    EXPECT_TRUE(SetManager()->IsModified());
+    EXPECT_EQ(SetManager()->GetCharCount(0), stored + 1);
+    EXPECT_EQ(StoredLength("Newspaper", 0), stored);
+    EXPECT_EQ(fDocument->UndoDepth(), 0);
+  }
+
+  // Yes still saves and applies.
+  DismissAlert([&] { PressButton("OKButton"); }, Dismiss::kClick, "Yes");
+  EXPECT_EQ(LastAnswer(), 1);
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_EQ(StoredLength("Newspaper", 0), stored + 1);
+}
+
+TEST_F(ShellAlertTest, EscapeOnTheSwitchQuestionDoesNothingUntilAButtonIsPressed) {
+  OpenOnNewspaper();
+  const int32 stored = StoredLength("Newspaper", 0);
+  AddToClass("漢");
+  auto* list = Mirror<QComboBox>("SetNameList");
+  list->setFocus();
+  int32 saved = stored;
+
+  for (Dismiss how : {Dismiss::kEscape, Dismiss::kCloseButton}) {
+    SCOPED_TRACE(how == Dismiss::kEscape ? "Escape" : "the close button");
+    // Leaving the changed set asks whether to save it; neither gesture answers.
+    const Seen seen = DismissAlert([&] { QTest::keyClick(list, Qt::Key_Down); }, how, "Yes");
+    ASSERT_TRUE(seen.fShown);
+    EXPECT_EQ(seen.fText.toStdString(),
+              "The kinsoku set \"Newspaper\" has been changed. Do you want to save the changes?");
+    EXPECT_EQ(seen.fOrder, PlatformOrder({"Yes", "No"}));
+    EXPECT_TRUE(seen.fStillOpen) << "No would drop the changes";
+    EXPECT_EQ(LastAnswer(), 1);
+    // Then Yes saved the set before the next one was loaded.
+    EXPECT_EQ(StoredLength("Newspaper", 0), ++saved);
+    EXPECT_EQ(CurrentSetName(), "Japanese Hard");
+    // Back to the changed set for the second round.
+    while (list->currentIndex() > 0) QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(CurrentSetName(), "Newspaper");
+    AddToClass(how == Dismiss::kEscape ? "字" : "語");
+  }
+  EXPECT_TRUE(SetManager()->IsModified());
+  PressButton("CancelButton");
+}
+
+TEST_F(ShellAlertTest, EscapeOnAConfirmationIsItsCancel) {
+  // Delete in a built-in set's table: whether to make a new set. Escape: no New Set dialog.
+  SelectText(0, 0, 3);
+  OpenEditor();
+  ASSERT_EQ(CurrentSetName(), "Japanese Hard");
+  QWidget* table0 = Table(0);
+  QTest::mouseClick(table0, Qt::LeftButton, Qt::NoModifier, CellCenter(2));
+  const int32 count = SetManager()->GetCharCount(0);
+  Seen seen = DismissAlert([&] { QTest::keyClick(table0, Qt::Key_Delete); });
+  ASSERT_TRUE(seen.fShown);
+  EXPECT_EQ(seen.fText.toStdString(), session().Service<Translations>().Translate("Kinsoku_Create_Set"));
+  EXPECT_EQ(seen.fOrder, PlatformOrder({"OK", "Cancel"}));
+  EXPECT_FALSE(seen.fStillOpen);
+  EXPECT_EQ(LastAnswer(), 2);
+  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  EXPECT_EQ(SetManager()->GetCharCount(0), count);
+  EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
+
+  // Delete on a user set: the confirmation's Escape keeps the set.
+  auto* list = Mirror<QComboBox>("SetNameList");
+  list->setFocus();
+  while (list->currentIndex() > 0) QTest::keyClick(list, Qt::Key_Up);
+  ASSERT_EQ(CurrentSetName(), "Newspaper");
+  seen = DismissAlert([&] { PressButton("DeleteButton"); });
+  ASSERT_TRUE(seen.fShown);
+  EXPECT_EQ(seen.fText.toStdString(), session().Service<Translations>().Translate("Kinsoku_Delete_Confirmation"));
+  EXPECT_FALSE(seen.fStillOpen);
+  EXPECT_NE(SetNamed("Newspaper"), kInvalidUID);
+  EXPECT_EQ(CurrentSetName(), "Newspaper");
+  PressButton("OKButton");
+
+  // The window's own question on closing with unsaved changes: Escape keeps the window.
+  ASSERT_TRUE(fDocument->IsModified());
+  bool closed = true;
+  seen = DismissAlert([&] { closed = fWindow->close(); });
+  ASSERT_TRUE(seen.fShown);
+  EXPECT_EQ(seen.fOrder, PlatformOrder({"Save", "Don't Save", "Cancel"}));
+  EXPECT_FALSE(seen.fStillOpen);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(fWindow->isVisible());
+}
+
+TEST_F(ShellAlertTest, EscapeClosesTheOneButtonAlerts) {
+  OpenOnNewspaper();
+  // Information: a character that the class holds already.
+  const std::u32string first(1, SetManager()->GetCharAt(0, 0));
+  const int32 count = SetManager()->GetCharCount(0);
+  Seen seen = DismissAlert([&] { AddToClass(EncodeUTF8(first).c_str()); });
+  ASSERT_TRUE(seen.fShown);
+  EXPECT_EQ(seen.fText.toStdString(), session().Service<Translations>().Translate("Kinsoku_Existed"));
+  EXPECT_EQ(seen.fOrder, QStringList{"OK"});
+  EXPECT_FALSE(seen.fStillOpen);
+  EXPECT_EQ(LastAnswer(), 1);
+  EXPECT_EQ(SetManager()->GetCharCount(0), count);
+
+  // Warning: the New Set dialog refuses an empty name and stays open.
+  PressButton("NewButton");
+  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  auto* name = Mirror<QLineEdit>("SetName");
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Backspace);
+  seen = DismissAlert([&] { PressButton("OKButton"); });
+  ASSERT_TRUE(seen.fShown);
+  EXPECT_EQ(seen.fText.toStdString(), session().Service<Translations>().Translate("Please supply a Kinsoku set name."));
+  EXPECT_FALSE(seen.fStillOpen);
+  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  PressButton("CancelButton");
+  PressButton("CancelButton");
+  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Documents and the defaults' workspace: what a new document and the sample hold, the front
-// document, the modified flag, and that closing releases everything.
+// document, the modified mark (undoing back to the saved state clears it), and that closing
+// releases everything.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "StoreTestFiles.h"
 #include "TextModelTest.h"
+#include "text/DocumentStore.h"
 #include "text/KinsokuTableList.h"
 #include "text/SelectionManager.h"
 
@@ -76,6 +81,48 @@ TEST_F(DocumentsTest, EveryChangeUndoAndRedoMarksTheDocumentModified) {
   doc.SetModified(false);
   SelectText(1, 0, 1);
   EXPECT_FALSE(doc.IsModified()) << "selecting is no change";
+}
+
+TEST_F(DocumentsTest, UndoAndRedoBackToTheSavedStateClearTheModifiedMark) {
+  storetest::ScratchFolder folder;
+  Document& doc = Doc();
+  const UID hard = TableUID("kHardKinsokuName"), soft = TableUID("kSoftKinsokuName"),
+            korean = TableUID("kKoreanKinsokuName");
+  auto save = [&] { ASSERT_TRUE(DocumentStore::Save(doc, folder / "saved.kdoc").fOK); };
+  struct Step {
+    const char* fWhat;
+    std::function<void()> fDo;
+    int32 fUndoDepth;
+    bool fModified;
+  } steps[] = {
+      {"a change", [&] { SetRunSet(0, 0, 9, soft); }, 1, true},
+      {"undone: the document as it was opened", [&] { Undo(); }, 0, false},
+      {"redone", [&] { Redo(); }, 1, true},
+      {"saved", save, 1, false},
+      {"another change", [&] { SetRunSet(0, 0, 9, hard); }, 2, true},
+      {"undone: as saved", [&] { Undo(); }, 1, false},
+      {"undone past the save", [&] { Undo(); }, 0, true},
+      {"redone: as saved again", [&] { Redo(); }, 1, false},
+      {"undone past the save once more", [&] { Undo(); }, 0, true},
+      {"a new change there, which drops the saved state's redo", [&] { SetRunSet(0, 0, 9, korean); }, 1, true},
+      {"undone: as opened, not as saved", [&] { Undo(); }, 0, true},
+      {"redone", [&] { Redo(); }, 1, true},
+      {"saved", save, 1, false},
+      {"selecting is no change", [&] { SelectText(1, 0, 1); }, 1, false},
+  };
+  ASSERT_FALSE(doc.IsModified());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.fWhat);
+    step.fDo();
+    EXPECT_EQ(doc.UndoDepth(), step.fUndoDepth);
+    EXPECT_EQ(doc.IsModified(), step.fModified);
+  }
+  // Marked modified by hand, no undo or redo comes back to a saved state.
+  doc.SetModified(true);
+  EXPECT_TRUE(doc.IsModified());
+  Undo();
+  Redo();
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocumentsTest, TheFrontDocument) {

@@ -15,8 +15,10 @@ class KinsokuTableUtilsTest : public TextModelTest {
     InterfacePtr<IKedUnknown> owner(Utils()->QueryKinsokuTableOwner());
     return Boss::Of(owner);
   }
-  std::string Proposed(const std::string& name, bool translate, IKinsokuTableList* list) {
+  // The proposal for name, marked translatable (a built-in set's key) or not (a user's name).
+  std::string Proposed(const std::string& name, bool translate, IKinsokuTableList* list, bool marked = false) {
     KedString s(name);
+    s.SetTranslatable(marked ? kTrue : kFalse);
     Utils()->MakeNewTableName(list, s, translate ? kTrue : kFalse);
     EXPECT_FALSE(s.IsTranslatable());
     return s.GetUTF8();
@@ -57,17 +59,21 @@ TEST_F(KinsokuTableUtilsTest, NewNamesAreTheFirstFreeCopyName) {
   const std::string hardEnglish = session().Service<Translations>().Translate("kHardKinsokuName");
   struct Case {
     const char* name;
+    bool marked;  // translatable
     bool translate;
     std::string expected;
   };
   const Case cases[] = {
-      {"Mine", true, "Mine copy 3"},
-      {"Second", true, "Second copy"},
-      {"Brand new", false, "Brand new copy"},
-      {"kHardKinsokuName", true, hardEnglish + " copy"},
-      {"kHardKinsokuName", false, "kHardKinsokuName copy"},
+      {"Mine", false, true, "Mine copy 3"},
+      {"Second", false, true, "Second copy"},
+      {"Brand new", false, false, "Brand new copy"},
+      {"kHardKinsokuName", true, true, hardEnglish + " copy"},
+      {"kHardKinsokuName", true, false, "kHardKinsokuName copy"},
+      {"kHardKinsokuName", false, true, "kHardKinsokuName copy"},  // a user's name, as typed
+      {"Kinsoku_Existed", false, true, "Kinsoku_Existed copy"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Proposed(c.name, c.translate, List()), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(Proposed(c.name, c.translate, List(), c.marked), c.expected) << c.name << (c.marked ? " (marked)" : "");
   EXPECT_EQ(Proposed("Mine", true, nullptr), "Mine copy") << "without a list";
 }
 
@@ -75,7 +81,7 @@ TEST_F(KinsokuTableUtilsTest, ATranslatedBuiltInNameIsCopiedInTheCurrentLocale) 
   Translations& translations = session().Service<Translations>();
   translations.SetLocale(kJapaneseLocale);
   const std::string japanese = translations.Translate("kSoftKinsokuName");
-  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List()), japanese + " copy");
+  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List(), true), japanese + " copy");
   ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " copy"), kSuccess);
   EXPECT_EQ(Proposed(japanese, true, List()), japanese + " copy 2") << "the New Set dialog passes the translation";
 }

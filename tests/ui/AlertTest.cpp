@@ -1,7 +1,8 @@
 // Alerts: texts that are keys of the string tables are shown translated and others as they stand,
 // information and warning alerts have the one button "OK", the session is busy while an alert is
-// up, and scripted answers (by index or label) are used in order; an alert without a fitting
-// answer is recorded, reported naming it, and answered with its cancel button.
+// up, and scripted answers (by index or label) are used in order; buttons get their roles and
+// Escape its answer from the labels; an alert without a fitting answer is recorded, reported
+// naming it, and answered as Escape would answer it.
 #include <gtest/gtest.h>
 
 #include "CAlert.h"
@@ -126,32 +127,80 @@ TEST_F(AlertTest, ScriptedAnswersAreUsedInTheOrderTheyWereQueued) {
   EXPECT_EQ(alerts().History()[2].fAnswer, 2);
 }
 
-TEST_F(AlertTest, AnAlertWithoutAFittingAnswerIsReportedAndCancelled) {
+TEST_F(AlertTest, ButtonRolesAndEscapeFollowTheLabelsNotTheCallersNumbers) {
+  using R = AlertRole;
   struct Case {
+    const char* fWhat;
+    std::vector<KedString> fLabels;
+    std::vector<AlertRole> fRoles;
+    int16 fEscape;
+  } cases[] = {
+      {"the OK prompt", {"Yes", "No", "Cancel"}, {R::kYes, R::kNo, R::kCancel}, 3},
+      {"the switch question: No drops the changes", {"Yes", "No", ""}, {R::kYes, R::kNo}, 0},
+      {"a confirmation", {"OK", "Cancel", ""}, {R::kAccept, R::kCancel}, 2},
+      {"Cancel wherever it stands", {"Cancel", "Alert_Test_Go", ""}, {R::kCancel, R::kOther}, 1},
+      {"the close prompt", {"Save", "Don't Save", "Cancel"}, {R::kAccept, R::kDiscard, R::kCancel}, 3},
+      {"labels of no role", {"Stay", "Alert_Test_Go", ""}, {R::kOther, R::kOther}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    WatchingUser& user = Watch(1);
+    CAlert::ModalAlert("Alert_Test_Question", c.fLabels[0], c.fLabels[1], c.fLabels[2], 1, 2);
+    ASSERT_EQ(user.fSeen.size(), 1u);
+    EXPECT_EQ(user.fSeen[0].fRoles, c.fRoles);
+    EXPECT_EQ(user.fSeen[0].fEscapeButton, c.fEscape);
+    EXPECT_EQ(user.fSeen[0].fDefaultButton, 1);
+    EXPECT_EQ(user.fSeen[0].fCancelButton, 2) << "the caller's number is kept as given";
+  }
+  WatchingUser& user = Watch(1);
+  CAlert::InformationAlert("Done.");
+  CAlert::WarningAlert("Careful.");
+  for (const AlertRequest& r : user.fSeen) {
+    EXPECT_EQ(r.fRoles, (std::vector<AlertRole>{R::kAccept}));
+    EXPECT_EQ(r.fEscapeButton, 1) << "Escape closes a one-button alert";
+  }
+}
+
+TEST_F(AlertTest, AnAlertWithoutAFittingAnswerIsReportedAndAnsweredAsEscapeWould) {
+  struct Queue {
     const char* fWhat;
     std::function<void(ScriptedPresenter&)> fQueue;
     const char* fReport;
-  } cases[] = {
+  } queues[] = {
       {"no answer queued", [](ScriptedPresenter&) {}, "alert with no scripted answer: Alert_Test_Question"},
       {"an answer beyond the buttons", [](ScriptedPresenter& p) { p.QueueAnswer(3); },
        "scripted answer 3 is no button of the alert: Alert_Test_Question"},
       {"a label no button has", [](ScriptedPresenter& p) { p.QueueAnswerLabel("Maybe"); },
        "scripted answer \"Maybe\" is no button of the alert: Alert_Test_Question"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fWhat);
-    session().Assertions().Clear();
-    c.fQueue(scripted());
-    EXPECT_EQ(CAlert::ModalAlert("Alert_Test_Question", "Yes", "No", "", 1, 2), 2) << "the cancel button";
-    ASSERT_FALSE(scripted().Unanswered().empty());
-    EXPECT_EQ(scripted().Unanswered().back(), "Alert_Test_Question");
-    ASSERT_EQ(AssertionMessages().size(), 1u);
-    EXPECT_EQ(AssertionMessages()[0], c.fReport);
-    EXPECT_EQ(alerts().History().back().fAnswer, 2);
+  struct Kind {
+    const char* fWhat;
+    const char* fButton1;
+    const char* fButton2;
+    int16 fAnswer;
+  } kinds[] = {
+      {"Yes/No: no button, which is no Yes", "Yes", "No", 0},
+      {"OK/Cancel: Cancel", "OK", "Cancel", 2},
+  };
+  for (const Kind& k : kinds) {
+    for (const Queue& q : queues) {
+      SCOPED_TRACE(std::string(k.fWhat) + ", " + q.fWhat);
+      session().Assertions().Clear();
+      q.fQueue(scripted());
+      EXPECT_EQ(CAlert::ModalAlert("Alert_Test_Question", k.fButton1, k.fButton2, "", 1, 2), k.fAnswer);
+      ASSERT_FALSE(scripted().Unanswered().empty());
+      EXPECT_EQ(scripted().Unanswered().back(), "Alert_Test_Question");
+      ASSERT_EQ(AssertionMessages().size(), 1u);
+      EXPECT_EQ(AssertionMessages()[0], q.fReport);
+      EXPECT_EQ(alerts().History().back().fAnswer, k.fAnswer);
+    }
   }
+  session().Assertions().Clear();
+  EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "No", "Cancel", 1, 2), 3) << "the OK prompt stays open";
   session().Assertions().Clear();
   CAlert::WarningAlert("Careful.");
   EXPECT_EQ(scripted().Unanswered().back(), "Careful.") << "a text that is no key names the alert itself";
+  EXPECT_EQ(alerts().History().back().fAnswer, 1);
   session().Assertions().Clear();
 }
 
