@@ -572,10 +572,12 @@ void ScriptDriver::Choose(const Line& line) {
            which.fText);
   } else {
     for (int32 i = 0; i < list->Length() && index < 0; ++i) {
+      // An entry answers to its stored text and to its text as shown: translated only where it is
+      // marked translatable, so a user's set named like a key is never picked by the key's translation.
       const KedString entry = list->GetString(i);
       KedString shown = entry;
       if (shown.IsTranslatable()) shown.Translate();
-      if (entry.GetUTF8() == which.fText || StateReport::Shown(fSession, shown.GetUTF8()) == which.fText) index = i;
+      if (entry.GetUTF8() == which.fText || shown.GetUTF8() == which.fText) index = i;
     }
     if (index < 0) Fail("the list \"" + name + "\" has no entry " + JsonQuote(which.fText));
   }

@@ -200,11 +200,11 @@ void QtDocumentWidget::RefreshStatus() {
                  .arg(story + 1)
                  .arg(start == end ? tr("caret at %1").arg(start)
                                    : tr("characters %1–%2 selected").arg(start).arg(end));
+    // A caret holds no text, so it names no set: OK in the editor changes no run there.
     std::vector<UID> sets;
-    if (StoryText* text = fDocument->Story(story)) {
+    if (StoryText* text = fDocument->Story(story); text && start < end) {
       for (const StoryRun& run : text->Runs())
-        if ((start < end && run.fStart < end && run.fEnd > start) ||
-            (start == end && run.fStart <= start && start < std::max(run.fEnd, run.fStart + 1)))
+        if (run.fStart < end && run.fEnd > start)
           if (std::find(sets.begin(), sets.end(), run.fSet) == sets.end()) sets.push_back(run.fSet);
     }
     QStringList names;

@@ -563,10 +563,20 @@ TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
   fDocument->Selection().GetRange(&start, &end);
   EXPECT_EQ(end, 8);
+  InterfacePtr<ISetNameData> setName(static_cast<ISetNameData*>(
+      fDocument->GetDatabase().Instantiate(fDocument->Story(1)->GetSetAt(2), IID_ISETNAMEDATA)));
+  ASSERT_TRUE(setName);
+  KedString shownName = setName->GetName();
+  if (shownName.IsTranslatable()) shownName.Translate();
+  const QString setOfStory = QString::fromStdString(shownName.GetUTF8());
+  EXPECT_TRUE(fWindow->StatusLabel()->text().contains(setOfStory));
   QTest::keyClick(text, Qt::Key_Right);
   fDocument->Selection().GetRange(&start, &end);
   EXPECT_EQ(start, 8);
   EXPECT_EQ(end, 8);
+  // A caret holds no text: the status line names no set for it.
+  EXPECT_TRUE(fWindow->StatusLabel()->text().contains("caret at 8"));
+  EXPECT_FALSE(fWindow->StatusLabel()->text().contains(setOfStory));
   QTest::keyClick(text, Qt::Key_Down);
   fDocument->Selection().GetRange(&start, &end);
   const int32 secondLine = int32(text->Stories()[1].fLineStarts[1]);
