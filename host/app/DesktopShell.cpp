@@ -163,7 +163,6 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
         });
       }
       QApplication::exec();
-      if (state && !state->Write()) code = 1;
     }
     // Whatever is still open goes before the application does.
     session.Service<Dialogs>().CloseAll();

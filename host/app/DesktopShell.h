@@ -17,7 +17,7 @@ struct ShellOptions {
   // When set: once the window (and the editor, with fOpenEditor) is shown, writes a screenshot
   // of the screen's windows to this PNG file and quits instead of waiting for the user.
   std::string fScreenshotPath;
-  // When set: the JSON state is written to this file on SIGUSR1 and when the shell ends (StateFile).
+  // When set: the JSON state is written to this file on each SIGUSR1 (StateFile).
   std::string fStateFile;
 };
 

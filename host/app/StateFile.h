@@ -1,7 +1,8 @@
 // The desktop shell's state on demand: with --state-file PATH, the shell writes the script
-// driver's JSON state (StateReport) to PATH each time the process gets SIGUSR1, and once more when
-// the shell ends. So an outside check (a real input method typing into the real windows) can read
-// what the program holds instead of judging pixels.
+// driver's JSON state (StateReport) to PATH each time the process gets SIGUSR1, so that a check
+// from outside (a real input method typing into the real windows) can read what the program holds
+// instead of judging pixels. It is written from the event loop, so also while an alert's message
+// box waits for an answer (that alert is not in "alerts" before it is answered).
 #pragma once
 
 #include <QObject>

@@ -39,7 +39,7 @@ constexpr const char* kUsage =
     "  --measure N        characters per line of the document's text (default 20)\n"
     "  --open-editor      the desktop shell opens the Kinsoku Set editor once its window is shown\n"
     "  --screenshot PNG   the desktop shell writes its windows to PNG once shown, and quits\n"
-    "  --state-file FILE  the desktop shell writes its JSON state to FILE on SIGUSR1 and when it ends\n";
+    "  --state-file FILE  the desktop shell writes its JSON state to FILE on each SIGUSR1\n";
 
 enum class Mode { kShell, kScript, kListSets };
 
