@@ -165,6 +165,7 @@ inner() {
 
   # 6. Type: the reading, convert, commit.
   local field='.dialogs[0].widgets.kKinsokuDlgCharTextEditWidgetID.text'
+  local field_selection='.dialogs[0].widgets.kKinsokuDlgCharTextEditWidgetID.selection | tojson'
   xdotool type --delay 60 "$READING"
   xdotool key space
   xdotool key Return
@@ -176,12 +177,24 @@ inner() {
     local shown
     shown=$(q "$field")
     [[ $(q '.alerts | length') == 0 ]] || echo "ime-check: alerts shown: $(q '[.alerts[].text] | join(" / ")')" >&2
+    [[ $(q ".setManager.classes[$class]") != "$before$EXPECTED" ]] ||
+      fail "commit" "\"$EXPECTED\" went into class $class at once: the Return that committed it also reached the field"
     case $shown in
       *[a-z]*) fail "commit" "the entry field holds \"$shown\": the keys arrived as Latin letters, not through the input method" ;;
       "") fail "commit" "nothing was committed into the entry field" ;;
       *) fail "commit" "the entry field holds \"$shown\", not \"$EXPECTED\"" ;;
     esac
   fi
+  # Home puts the field's caret before the commit; once the host's field shows that, every key
+  # before it has been dealt with, so the class tells whether the first Return reached the field.
+  [[ $(q "$field_selection") == "[2,2]" ]] || fail "commit" "the caret is at $(q "$field_selection"), not after the commit"
+  xdotool key Home
+  caret_at_start() {
+    read_state
+    [[ $(q "$field_selection") == "[0,0]" ]]
+  }
+  wait_for caret_at_start || fail "commit" "Home did not put the caret before the commit (at $(q "$field_selection"))"
+  [[ $(q "$field") == "$EXPECTED" ]] || fail "commit" "the entry field holds \"$(q "$field")\" after Home"
   [[ $(q ".setManager.classes[$class]") == "$before" ]] ||
     fail "commit" "class $class changed before the second Return: the input method did not take the first one"
 
