@@ -4,9 +4,9 @@
 # the Kinsoku Set editor on a document whose selected text uses an editable set; the keys type the
 # reading "nihon", Space converts it, Return commits it (the input method eats that Return), and a
 # second Return lets the entry field add the committed characters to the current class. The check
-# asks kedhost for its JSON state (--state-file, SIGUSR1) before typing, after the commit and after
-# the last Return: the field must hold 日本 after the commit, the class must be unchanged then, and
-# end with 日本 afterwards. Any step that cannot be done fails the check, naming the step and why.
+# asks kedhost for its JSON state (--state-file, SIGUSR1) before typing, after the commit (and after
+# a Home key, which shows that every key before it was dealt with) and after the last Return: the
+# field must hold 日本 after the commit, the class must be unchanged then, and end with 日本 afterwards. Any step that cannot be done fails the check, naming the step and why.
 #
 #   scripts/ime-check.sh [BUILD_DIR]     (default: build/default; IME_CHECK_KEEP=1 keeps the work folder)
 #
@@ -232,7 +232,8 @@ for file in /usr/lib/mozc/mozc_server /usr/lib/ibus-mozc/ibus-engine-mozc /usr/s
   [[ -e $file ]] || fail "setup" "$file is missing (bash scripts/install-deps.sh installs ibus-mozc)"
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ked-ime.XXXXXX")
+# In /tmp, which the unprivileged user can reach (TMPDIR may be a private folder).
+work=$(mktemp -d /tmp/ked-ime.XXXXXX)
 if [[ -n ${IME_CHECK_KEEP:-} ]]; then
   echo "ime-check: work folder $work"
 else
@@ -270,6 +271,9 @@ if [[ $(id -u) == 0 ]]; then
   run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   # The shell opens a document for editing only where it could save it.
   chown -R 65534:65534 "$work/home" "$work/document.kdoc"
+  # The X servers' socket folder, as the system would make it; an unprivileged Xvfb could make it
+  # only as its own.
+  [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
 fi
 chmod -R a+rX "$work"
 # The bus daemon's messages go to a log of their own; the check's own messages to the terminal.
