@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the default build, then the sanitizer build.
-# KED_TEST_PRESETS="default" runs one preset only.
+# KED_TEST_PRESETS="default" runs one preset only. Then, on the first preset's build, the check that
+# types through a real input method (scripts/ime-check.sh); KED_IME_CHECK=0 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 presets=${KED_TEST_PRESETS:-"default asan"}
@@ -9,3 +10,10 @@ for preset in $presets; do
   bash scripts/build.sh "$preset"
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset"
 done
+if [[ ${KED_IME_CHECK:-1} == 0 ]]; then
+  echo "== input-method check left out (KED_IME_CHECK=0)"
+else
+  echo "== typing through IBus and Mozc: scripts/ime-check.sh"
+  first=(${presets})
+  bash scripts/ime-check.sh "build/${first[0]}"
+fi

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "StateFile.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentWidget.h"
@@ -140,6 +141,9 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
     if (!document) {
       code = 1;
     } else {
+      std::unique_ptr<StateFile> state;
+      if (!options.fStateFile.empty())
+        state = std::make_unique<StateFile>(session, options.fStateFile, options.fMeasure);
       QPointer<QtDocumentWidget> window = new QtDocumentWidget(session, *document, dialogs, options.fMeasure);
       window->show();
       if (options.fOpenEditor) {

@@ -17,6 +17,8 @@ struct ShellOptions {
   // When set: once the window (and the editor, with fOpenEditor) is shown, writes a screenshot
   // of the screen's windows to this PNG file and quits instead of waiting for the user.
   std::string fScreenshotPath;
+  // When set: the JSON state is written to this file on each SIGUSR1 (StateFile).
+  std::string fStateFile;
 };
 
 // Runs the shell on session (whose plug-ins are loaded) and answers the program's exit code:

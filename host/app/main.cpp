@@ -38,7 +38,8 @@ constexpr const char* kUsage =
     "  --locale NAME      the user-interface locale: en_US, ja_JP, ko_KR, zh_CN, zh_TW (also $KED_LOCALE)\n"
     "  --measure N        characters per line of the document's text (default 20)\n"
     "  --open-editor      the desktop shell opens the Kinsoku Set editor once its window is shown\n"
-    "  --screenshot PNG   the desktop shell writes its windows to PNG once shown, and quits\n";
+    "  --screenshot PNG   the desktop shell writes its windows to PNG once shown, and quits\n"
+    "  --state-file FILE  the desktop shell writes its JSON state to FILE on each SIGUSR1\n";
 
 enum class Mode { kShell, kScript, kListSets };
 
@@ -52,6 +53,7 @@ struct Arguments {
   int fMeasure = 20;
   bool fOpenEditor = false;
   std::string fScreenshot;
+  std::string fStateFile;
 };
 
 // Answers 0 when parsed, else the exit code (2 for a usage error, 0 after --help).
@@ -95,6 +97,8 @@ int ParseArguments(int argc, char** argv, Arguments* a) {
       a->fOpenEditor = true;
     } else if (arg == "--screenshot") {
       if (!value(&a->fScreenshot)) return 2;
+    } else if (arg == "--state-file") {
+      if (!value(&a->fStateFile)) return 2;
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::cerr << "kedhost: unknown option " << arg << "\n" << kUsage;
       return 2;
@@ -190,6 +194,7 @@ int main(int argc, char** argv) {
       shell.fMeasure = args.fMeasure;
       shell.fOpenEditor = args.fOpenEditor;
       shell.fScreenshotPath = args.fScreenshot;
+      shell.fStateFile = args.fStateFile;
       code = RunDesktopShell(*session, shell);
       break;
     }

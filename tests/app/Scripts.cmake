@@ -30,3 +30,10 @@ if(TARGET kedhost)
   add_dependencies(test_app_driver kedhost KinsokuDlg)
   gtest_discover_tests(test_app_driver DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
+
+# The desktop shell's --state-file (offscreen).
+if(TARGET kedhost)
+  add_test(NAME app.state_file
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/state_file.sh $<TARGET_FILE:kedhost> ${CMAKE_CURRENT_BINARY_DIR}/app-state-file)
+  set_tests_properties(app.state_file PROPERTIES TIMEOUT 120 LABELS shell)
+endif()
