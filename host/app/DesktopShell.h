@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Session;
 
@@ -17,6 +18,9 @@ struct ShellOptions {
   // When set: once the window (and the editor, with fOpenEditor) is shown, writes a screenshot
   // of the screen's windows to this PNG file and quits instead of waiting for the user.
   std::string fScreenshotPath;
+  // Problems met while the program started (plug-ins that were not loaded), shown in one warning
+  // once the window is up; not in a screenshot run, which waits for no one.
+  std::vector<std::string> fWarnings;
 };
 
 // Runs the shell on session (whose plug-ins are loaded) and answers the program's exit code:

@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
   options.fPluginDir = PluginDirectory(args);
   options.fEchoAssertions = true;
   auto session = std::make_unique<Session>(options);
+  const std::vector<std::string>& skipped = session->Plugins().Warnings();
+  for (const std::string& warning : skipped) std::cerr << "kedhost: warning: " << warning << "\n";
   if (session->Plugins().Loaded().empty())
     std::cerr << "kedhost: no plug-in module was loaded from " << options.fPluginDir << "\n";
   if (!args.fLocale.empty()) {
@@ -190,6 +192,7 @@ int main(int argc, char** argv) {
       shell.fMeasure = args.fMeasure;
       shell.fOpenEditor = args.fOpenEditor;
       shell.fScreenshotPath = args.fScreenshot;
+      shell.fWarnings = skipped;
       code = RunDesktopShell(*session, shell);
       break;
     }
