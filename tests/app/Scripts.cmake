@@ -2,7 +2,7 @@
 # with a configuration folder of its own (RunScript.cmake says what a script's "#!" lines check).
 if(TARGET kedhost)
   # The helper that gives a script run a read-only folder ("#! read-only").
-  add_executable(kedreadonly ${CMAKE_CURRENT_SOURCE_DIR}/app/ReadOnlyRun.cpp
+  add_executable(kedreadonly ${CMAKE_CURRENT_SOURCE_DIR}/app/readonly/ReadOnlyRun.cpp
                              ${CMAKE_CURRENT_SOURCE_DIR}/support/ReadOnlyMount.cpp)
   target_include_directories(kedreadonly PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
   file(GLOB KED_SCRIPT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.ked)
