@@ -46,6 +46,7 @@ const LoadedPlugin* PluginLoader::Load(const std::string& path, std::string* err
     if (error) *error = why;
     return nullptr;
   };
+  if (::access(path.c_str(), R_OK) != 0) return fail(std::string("it cannot be read: ") + std::strerror(errno));
   std::string why;
   if (!ElfExportsFunction(path, kGetPlugInSymbol, &why)) return fail("it is not a plug-in: " + why);
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

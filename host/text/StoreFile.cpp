@@ -412,8 +412,6 @@ StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage*
   if ((countValid && size < pages * pageSize) || size % pageSize != 0)
     return Failure(file + " is truncated: it holds " + Num(int64(size)) + " bytes of the " +
                    Num(int64(countValid ? pages * pageSize : (size / pageSize + 1) * pageSize)) + " it should.");
-  if (size > uint64(SIZE_MAX) || size > uint64(INT64_MAX))
-    return Failure("Cannot read " + file + ": it is larger than this system can hold in memory.");
   // Outlives the database below, which reads it in place.
   std::string bytes;
   try {

@@ -105,10 +105,12 @@ TEST_F(PluginLoaderTest, AFolderThatCannotBeReadIsNamed) {
                                                                    "\" cannot be read: No such file or directory."});
 }
 
-// A module loaded by its path, as the loader's folder scan does it, runs only when it is one.
-TEST_F(PluginLoaderTest, LoadRunsNoCodeOfAModuleWithoutGetPlugIn) {
+// A module loaded by its path runs only when it exports GetPlugIn.
+TEST_F(PluginLoaderTest, LoadByPathRunsNoCodeOfAModuleWithoutGetPlugIn) {
   Session session(Session::Options{});
   std::string error;
+  EXPECT_EQ(session.Plugins().Load(In("missing.so"), &error), nullptr);
+  EXPECT_EQ(error, "it cannot be read: No such file or directory");
   EXPECT_EQ(session.Plugins().Load(kNoEntry, &error), nullptr);
   EXPECT_EQ(error, "it is not a plug-in: it exports no function GetPlugIn");
   EXPECT_EQ(Ran(), "");
