@@ -122,18 +122,21 @@ int PluginLoader::LoadFolder(const std::string& dir) {
     realDir = real;
     std::free(real);
   }
-  // A module reached under two names (a link beside its file) is loaded once.
+  // A module reached under two names (a link beside its file) is loaded once: the modules loaded,
+  // by their files.
   std::map<std::pair<dev_t, ino_t>, std::string> files;
   int count = 0;
   for (const std::string& name : names) {
     const std::string path = dir + "/" + name;
     std::string why = WhyNotLoadable(dir, realDir, name);
     struct stat st {};
-    if (why.empty() && ::stat(path.c_str(), &st) == 0) {
-      auto [it, fresh] = files.emplace(std::make_pair(st.st_dev, st.st_ino), path);
-      if (!fresh) why = "it is another name of \"" + it->second + "\"";
+    const bool known = why.empty() && ::stat(path.c_str(), &st) == 0;
+    const auto file = std::make_pair(st.st_dev, st.st_ino);
+    if (known && files.count(file)) why = "it is another name of \"" + files[file] + "\", which is loaded";
+    if (why.empty() && Load(path, &why)) {
+      ++count;
+      if (known) files.emplace(file, path);
     }
-    if (why.empty() && Load(path, &why)) ++count;
     if (!why.empty()) fWarnings.push_back("\"" + path + "\" was not loaded: " + why + ".");
   }
   return count;

@@ -63,7 +63,7 @@ TEST_F(PluginLoaderTest, LoadsOnlyTheFoldersOwnPlugInsAndNamesEverythingItSkips)
   };
   std::vector<Expected> skipped = {
       {".hidden.so", "it is a hidden file"},
-      {"alias.so", "it is another name of \"" + In("KinsokuDlg.so") + "\""},
+      {"alias.so", "it is another name of \"" + In("KinsokuDlg.so") + "\", which is loaded"},
       {"dangling.so", "it is a symbolic link that leads to no file"},
       {"elsewhere.so", "it is a symbolic link to a file outside the plug-in folder (\"" + kNilEntry + "\")"},
       {"folder.so", "it is not a regular file"},

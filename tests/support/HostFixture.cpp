@@ -10,6 +10,7 @@ void HostFixture::SetUp() {
   fStartupAssertions = fSession->Assertions().Records().size();
   for (const auto& r : fSession->Assertions().Records())
     ADD_FAILURE() << "reported while the session started: " << r.fMessage;
+  for (const std::string& warning : fSession->Plugins().Warnings()) ADD_FAILURE() << "plug-in loader: " << warning;
 }
 
 void HostFixture::TearDown() {
@@ -24,7 +25,9 @@ std::vector<std::string> HostFixture::AssertionMessages() const {
   return out;
 }
 
-std::string HostFixture::ModulePath() { return std::string(KED_PLUGIN_DIR) + "/KinsokuDlg.so"; }
+std::string HostFixture::ModulePath() {
+  return std::string(KED_PLUGIN_DIR) + "/KinsokuDlg.so";
+}
 
 std::string HostFixture::LeftBehind() const {
   auto left = fSession->Account().LeftSince(fMark);
