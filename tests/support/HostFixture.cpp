@@ -25,9 +25,7 @@ std::vector<std::string> HostFixture::AssertionMessages() const {
   return out;
 }
 
-std::string HostFixture::ModulePath() {
-  return std::string(KED_PLUGIN_DIR) + "/KinsokuDlg.so";
-}
+std::string HostFixture::ModulePath() { return std::string(KED_PLUGIN_DIR) + "/KinsokuDlg.so"; }
 
 std::string HostFixture::LeftBehind() const {
   auto left = fSession->Account().LeftSince(fMark);
