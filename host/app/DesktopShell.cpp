@@ -146,6 +146,17 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
         state = std::make_unique<StateFile>(session, options.fStateFile, options.fMeasure);
       QPointer<QtDocumentWidget> window = new QtDocumentWidget(session, *document, dialogs, options.fMeasure);
       window->show();
+      if (!options.fWarnings.empty() && options.fScreenshotPath.empty()) {
+        QTimer::singleShot(0, window, [&session, &options] {
+          AlertRequest request;
+          request.fKind = AlertRequest::kWarning;
+          for (const std::string& warning : options.fWarnings)
+            request.fMessage += (request.fMessage.empty() ? "" : "\n") + warning;
+          request.fButtons = {"OK"};
+          request.fDefaultButton = request.fCancelButton = 1;
+          session.Service<Alerts>().Show(request);
+        });
+      }
       if (options.fOpenEditor) {
         QTimer::singleShot(0, window, [&session, window] {
           const auto& entries = session.Service<Menus>().Entries();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Session;
 
@@ -19,6 +20,9 @@ struct ShellOptions {
   std::string fScreenshotPath;
   // When set: the JSON state is written to this file on each SIGUSR1 (StateFile).
   std::string fStateFile;
+  // Problems met while the program started (plug-ins that were not loaded), shown in one warning
+  // once the window is up; not in a screenshot run, which waits for no one.
+  std::vector<std::string> fWarnings;
 };
 
 // Runs the shell on session (whose plug-ins are loaded) and answers the program's exit code:

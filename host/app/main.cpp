@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
   options.fPluginDir = PluginDirectory(args);
   options.fEchoAssertions = true;
   auto session = std::make_unique<Session>(options);
+  const std::vector<std::string>& skipped = session->Plugins().Warnings();
+  for (const std::string& warning : skipped) std::cerr << "kedhost: warning: " << warning << "\n";
   if (session->Plugins().Loaded().empty())
     std::cerr << "kedhost: no plug-in module was loaded from " << options.fPluginDir << "\n";
   if (!args.fLocale.empty()) {
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
       shell.fOpenEditor = args.fOpenEditor;
       shell.fScreenshotPath = args.fScreenshot;
       shell.fStateFile = args.fStateFile;
+      shell.fWarnings = skipped;
       code = RunDesktopShell(*session, shell);
       break;
     }

@@ -1,5 +1,12 @@
 // Loads plug-in modules with the operating system's dynamic loader and registers what they bring:
 // their factories (through GetPlugIn and the PlugIn operations) and their resource data.
+//
+// Choices of this host: a plug-in folder holds modules named "*.so". Only its own regular files
+// that are not hidden are loaded, and only those that no other user may change (owned by the user
+// or the superuser, not writable by others, nor by a group other than the owner's own); a
+// symbolic link counts as the file it leads to when that file lies in the folder itself. A module
+// is loaded only when its file exports GetPlugIn, so no code of a file that is no plug-in runs.
+// Every "*.so" that is not loaded is named in a warning that says why; other files are ignored.
 #pragma once
 
 #include <memory>
@@ -22,19 +29,27 @@ class PluginLoader {
  public:
   explicit PluginLoader(Session& session) : fSession(session) {}
   ~PluginLoader();  // unloads every module
-  // Loads one module: dlopen, GetPlugIn, its resource data from the path the plug-in reports, the
-  // identifier setter, Load, LoadFactories; then installs the resource data's classes and its
-  // string tables (into Translations). On failure answers nil and *error names the reason; nothing
-  // of the module stays registered.
+  // Loads one module: checks that its file exports GetPlugIn, then dlopen, GetPlugIn, its resource
+  // data from the path the plug-in reports, the identifier setter, Load, LoadFactories; then
+  // installs the resource data's classes and its string tables (into Translations). On failure
+  // answers nil and *error gives the reason ("it is not a plug-in: …"); nothing of the module
+  // stays registered.
   const LoadedPlugin* Load(const std::string& path, std::string* error);
-  // Every "*.so" of dir, in name order; answers how many loaded (failures are reported through
-  // the assertion channel).
+  // The modules of dir that may be loaded (see above), in name order; answers how many loaded.
+  // Each file skipped, and a folder that cannot be read, adds a warning.
   int LoadFolder(const std::string& dir);
   const std::vector<std::unique_ptr<LoadedPlugin>>& Loaded() const { return fLoaded; }
+  // What LoadFolder did not load and why, one sentence each that names the file.
+  const std::vector<std::string>& Warnings() const { return fWarnings; }
   const LoadedPlugin* Find(PluginID id) const;
   void UnloadAll();
 
  private:
+  // Why the file name of dir may not be loaded (realDir: dir with its links resolved); empty when
+  // it may.
+  std::string WhyNotLoadable(const std::string& dir, const std::string& realDir, const std::string& name);
+
   Session& fSession;
   std::vector<std::unique_ptr<LoadedPlugin>> fLoaded;
+  std::vector<std::string> fWarnings;
 };

@@ -61,20 +61,29 @@ std::optional<Bytes> Encode(const char* converter, UTF32TextChar c) {
 
 const char* ConverterName(int32 encoding) {
   switch (encoding) {
-    case kEncodingShiftJIS: return "Shift_JIS";
-    case kEncodingJIS: return "ISO-2022-JP";
+    case kEncodingShiftJIS:
+      return "Shift_JIS";
+    case kEncodingJIS:
+      return "ISO-2022-JP";
     case kEncodingKuten:  // row-cell is read through EUC-JP's bytes
-    case kEncodingEUCJP: return "EUC-JP";
-    case kEncodingGB18030: return "GB18030";
-    case kEncodingBig5: return "Big5";
-    case kEncodingKSX1001: return "EUC-KR";
-    default: return nullptr;
+    case kEncodingEUCJP:
+      return "EUC-JP";
+    case kEncodingGB18030:
+      return "GB18030";
+    case kEncodingBig5:
+      return "Big5";
+    case kEncodingKSX1001:
+      return "EUC-KR";
+    default:
+      return nullptr;
   }
 }
 
 // ---- Code text ----
 
-bool IsValidCodePoint(UTF32TextChar c) { return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
+bool IsValidCodePoint(UTF32TextChar c) {
+  return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
 
 // The text without surrounding white space, fullwidth ASCII forms folded to ASCII.
 std::u32string Normalize(std::u32string_view code) {
@@ -105,10 +114,14 @@ std::optional<uint32> ParseHex(std::u32string_view s, bool allowUPlus, int maxDi
   int significant = 0;
   for (char32_t c : s) {
     uint32 d;
-    if (c >= U'0' && c <= U'9') d = c - U'0';
-    else if (c >= U'A' && c <= U'F') d = c - U'A' + 10;
-    else if (c >= U'a' && c <= U'f') d = c - U'a' + 10;
-    else return std::nullopt;
+    if (c >= U'0' && c <= U'9')
+      d = c - U'0';
+    else if (c >= U'A' && c <= U'F')
+      d = c - U'A' + 10;
+    else if (c >= U'a' && c <= U'f')
+      d = c - U'a' + 10;
+    else
+      return std::nullopt;
     if (significant > 0 || d != 0) ++significant;
     if (significant > maxDigits) return std::nullopt;
     value = value * 16 + d;
@@ -178,9 +191,12 @@ std::optional<Bytes> JISBytesOf(const Bytes& iso) {
   for (size_t i = 0; i < iso.size();) {
     if (iso[i] == '\x1B') {
       std::string_view rest(iso.data() + i + 1, iso.size() - i - 1);
-      if (rest.substr(0, 2) == "$B" || rest.substr(0, 2) == "$@") set = kJIS0208;
-      else if (rest.substr(0, 2) == "(B") set = kAscii;
-      else set = kOther;
+      if (rest.substr(0, 2) == "$B" || rest.substr(0, 2) == "$@")
+        set = kJIS0208;
+      else if (rest.substr(0, 2) == "(B")
+        set = kAscii;
+      else
+        set = kOther;
       i += 3;
       continue;
     }
@@ -281,7 +297,8 @@ UTF32TextChar CharacterCodes::CodeToChar(std::u32string_view code, int32 encodin
 }
 
 std::u32string CharacterCodes::CharToCode(UTF32TextChar c, int32 encoding) {
-  if (encoding == kEncodingCharacters) return c == 0 ? std::u32string() : std::u32string(1, c);
+  if (c == 0) return std::u32string();
+  if (encoding == kEncodingCharacters) return std::u32string(1, c);
   if (!IsValidCodePoint(c)) return U"-";
   if (encoding == kEncodingUnicode || encoding == kEncodingUTF32Label) return HexCodePoint(c);
   std::u32string code = EncodedCode(c, encoding);

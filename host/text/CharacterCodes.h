@@ -45,8 +45,10 @@ class CharacterCodes {
   // (bad syntax, out of range, unmappable, a surrogate, or more than one character), and for
   // encoding 0 or an unknown encoding. Never fails otherwise.
   static UTF32TextChar CodeToChar(std::u32string_view code, int32 encoding);
-  // The code text of c. Encoding 0: c itself (empty for 0). Unicode and the label encoding: at least
-  // four upper-case hex digits ("3042", "2000B"; "0000" for 0). Byte encodings: upper-case hex bytes;
-  // kuten "RR-CC". "-" when the encoding cannot show c, or when its code would not read back as c.
+  // The code text of c. Encoding 0: c itself. Unicode and the label encoding: at least four
+  // upper-case hex digits ("3042", "2000B"). Byte encodings: upper-case hex bytes; kuten "RR-CC".
+  // "-" when the encoding cannot show c, or when its code would not read back as c. Empty for the
+  // character 0 in every encoding: it stands for no character (the end cell of a table), and a
+  // code such as "0000" would read as a real one.
   static std::u32string CharToCode(UTF32TextChar c, int32 encoding);
 };

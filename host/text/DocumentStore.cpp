@@ -187,12 +187,11 @@ StoreResult DocumentStore::Save(Document& doc, const std::string& path) {
   return r;
 }
 
-std::unique_ptr<Document> DocumentStore::Open(Session& session, const std::string& path, StoreResult* result,
-                                              const StoreReadOptions& options) {
+std::unique_ptr<Document> DocumentStore::Open(Session& session, const std::string& path, StoreResult* result) {
   StoreResult local;
   StoreResult& r = result ? *result : local;
   StoreImage image;
-  r = StoreFile::Read(path, StoreKind::kDocument, &image, options);
+  r = StoreFile::Read(path, StoreKind::kDocument, &image);
   if (!r) return nullptr;
   auto doc = std::make_unique<Document>(session);
   std::vector<std::string> problems = Fill(*doc, image);
@@ -220,11 +219,7 @@ std::unique_ptr<Workspace> DocumentStore::OpenDefaults(Session& session, const s
   StoreResult local;
   StoreResult& r = result ? *result : local;
   StoreImage image;
-  // Read-only defaults (set up by someone else) still give the session its sets; saving them
-  // later fails with its own message.
-  StoreReadOptions options;
-  options.fRequireWritable = false;
-  r = StoreFile::Read(path, StoreKind::kDefaults, &image, options);
+  r = StoreFile::Read(path, StoreKind::kDefaults, &image);
   if (!r) return nullptr;
   auto workspace = std::make_unique<Workspace>(session);
   std::vector<std::string> problems = Fill(*workspace, image);

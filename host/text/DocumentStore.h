@@ -33,13 +33,12 @@ class DocumentStore {
   static StoreResult Save(Document& doc, const std::string& path = std::string());
   // A new document read from path (not the front document: the caller decides where it goes);
   // nil on failure, with the message in *result.
-  static std::unique_ptr<Document> Open(Session& session, const std::string& path, StoreResult* result,
-                                        const StoreReadOptions& options = StoreReadOptions());
+  static std::unique_ptr<Document> Open(Session& session, const std::string& path, StoreResult* result);
 
   // ---- The defaults ----
   // Writes the workspace's sets and the settings to path.
   static StoreResult SaveDefaults(Workspace& workspace, const Settings::Map& settings, const std::string& path);
-  // Reads path into a new workspace and *settings; nil on failure. A read-only file is read.
+  // Reads path into a new workspace and *settings; nil on failure.
   static std::unique_ptr<Workspace> OpenDefaults(Session& session, const std::string& path, Settings::Map* settings,
                                                  StoreResult* result);
 

@@ -1,23 +1,20 @@
 #include "text/StoreFile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 
 #include "WideString.h"
 #include "runtime/SettingsFile.h"
+#include "text/FileForReading.h"
+#include "text/FileReplacement.h"
 
 namespace {
 
@@ -88,38 +85,19 @@ class Statement {
   int fRC = SQLITE_OK;
 };
 
+// A database connection that closes itself.
 class Database {
  public:
   ~Database() {
     if (fDB) sqlite3_close_v2(fDB);
   }
   sqlite3* fDB = nullptr;
-  // Closes now and answers the result (a close can fail to write what was pending).
-  int Close() {
-    int rc = fDB ? sqlite3_close(fDB) : SQLITE_OK;
-    if (rc == SQLITE_OK) fDB = nullptr;
-    return rc;
-  }
 };
 
-// What went wrong with a write, in words.
-std::string WriteProblem(sqlite3* db, int rc) {
-  int primary = rc & 0xFF;
-  int err = db ? sqlite3_system_errno(db) : 0;
-  // The error of the file's last failed call, when SQLite kept no system error of its own.
-  if (err == 0 && db) (void)sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &err);
-  if (primary == SQLITE_FULL || err == ENOSPC) return "the disk is full";
-  if (err == EDQUOT) return "the disk quota is exhausted";
-  if (err == EFBIG) return "the file grew beyond the size this system allows";
-  if (err != 0) return std::strerror(err);
+// What went wrong in building the image in memory, in words.
+std::string DatabaseProblem(sqlite3* db, int rc) {
+  if ((rc & 0xFF) == SQLITE_NOMEM) return "there is not enough memory";
   return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-}
-
-std::string ErrnoProblem(int err) {
-  if (err == ENOSPC) return "the disk is full";
-  if (err == EDQUOT) return "the disk quota is exhausted";
-  if (err == EFBIG) return "the file grew beyond the size this system allows";
-  return std::strerror(err);
 }
 
 // ---- Writing ----
@@ -196,73 +174,10 @@ int WriteImage(sqlite3* db, const StoreImage& image) {
   return SettingsFile::WriteTable(db, image.fSettings);
 }
 
-std::string DirectoryOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-std::string BaseOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// New files are written as ".<name>.save-<pid>-<n>" beside the target. A saver that was killed
-// leaves its file behind; the next save removes those whose process is gone. (A saver in another
-// PID namespace that shares the folder could lose its new file so; its save then fails, and the
-// old file stays.)
-std::string TempPrefix(const std::string& base) {
-  return "." + base + ".save-";
-}
-
-void RemoveStaleTempFiles(const std::string& dir, const std::string& base) {
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return;
-  std::string prefix = TempPrefix(base);
-  while (dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-    if (pid <= 0 || pid == long(::getpid())) continue;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) ::unlink((dir + "/" + name).c_str());
-  }
-  ::closedir(d);
-}
-
-bool SyncFile(const std::string& path, bool directory, int* err) {
-  int fd = ::open(path.c_str(), (directory ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) {
-    *err = errno;
-    return false;
-  }
-  int rc = ::fsync(fd);
-  *err = rc == 0 ? 0 : errno;
-  ::close(fd);
-  return rc == 0;
-}
-
 // ---- Reading ----
 
 uint32 BigEndian32(const unsigned char* p) {
   return (uint32(p[0]) << 24) | (uint32(p[1]) << 16) | (uint32(p[2]) << 8) | uint32(p[3]);
-}
-
-std::string FileURI(const std::string& path) {
-  std::string uri = "file:";
-  static const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : path) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
-                 c == '_' || c == '.' || c == '~';
-    if (plain) {
-      uri.push_back(char(c));
-    } else {
-      uri.push_back('%');
-      uri.push_back(hex[c >> 4]);
-      uri.push_back(hex[c & 15]);
-    }
-  }
-  // immutable: the store never changes a file in place (saves replace it), so nothing needs
-  // locking, and SQLite neither writes the file nor makes journal files beside it.
-  return uri + "?mode=ro&immutable=1";
 }
 
 bool IsCorruption(int rc) {
@@ -435,97 +350,74 @@ StoreResult StoreFile::Write(const std::string& path, const StoreImage& image) {
   std::vector<std::string> problems = Check(image);
   if (!problems.empty()) return Failure(cannot + "it holds invalid data.", std::move(problems));
 
-  // Saving through a symbolic link replaces the file it points to, not the link.
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) return Failure(cannot + "it is not a file.");
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return Failure(cannot + "the file is read-only.");
-  const std::string unchanged = exists ? " The previous file is unchanged." : "";
-
-  std::string dir = DirectoryOf(target), base = BaseOf(target);
-  RemoveStaleTempFiles(dir, base);
-  std::string temp;
-  int fd = -1;
-  for (int n = 0; fd < 0 && n < 100; ++n) {
-    temp = dir + "/" + TempPrefix(base) + Num(::getpid()) + "-" + Num(n);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return Failure(cannot + ErrnoProblem(errno) + "." + unchanged);
-  if (exists) (void)::fchmod(fd, st.st_mode & 07777);
-  ::close(fd);
-
-  auto fail = [&](const std::string& why) {
-    ::unlink(temp.c_str());
-    return Failure(cannot + why + "." + unchanged);
+  // The file is made before the image, so that a place it cannot go is named before any work.
+  FileReplacement file;
+  std::string why;
+  auto fail = [&](const std::string& reason) {
+    const bool unchanged = file.Replaces() && !file.Refused();
+    return Failure(cannot + reason + "." + (unchanged ? " The previous file is unchanged." : ""));
   };
-  {
-    Database db;
-    int rc = sqlite3_open_v2(temp.c_str(), &db.fDB, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) return fail(WriteProblem(db.fDB, rc));
-    // The new file is thrown away if anything fails, so its journal can stay in memory, and it is
-    // flushed once, below, before it replaces the old file.
-    rc = sqlite3_exec(db.fDB, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY", nullptr,
-                      nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "BEGIN", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = WriteImage(db.fDB, image);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(WriteProblem(db.fDB, rc));
-    rc = db.Close();
-    if (rc != SQLITE_OK) return fail(WriteProblem(db.fDB, rc));
-  }
-  int err = 0;
-  if (!SyncFile(temp, false, &err)) return fail(ErrnoProblem(err));
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(ErrnoProblem(errno));
-  // The rename is durable only once the folder is on the disk; the new file is in place either
-  // way, so a folder that cannot be flushed is no failure of the save.
-  (void)SyncFile(dir, true, &err);
+  if (!file.Begin(path, &why)) return fail(why);
+  // SQLite builds the file in memory, in one transaction; the store writes its bytes itself, so
+  // that SQLite's file layer, which limits the length of paths, never sees the path.
+  Database db;
+  int rc = sqlite3_open_v2(":memory:", &db.fDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "BEGIN", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = WriteImage(db.fDB, image);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.fDB, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(DatabaseProblem(db.fDB, rc));
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(db.fDB, "main", &size, 0);
+  if (!bytes) return fail("there is not enough memory");
+  const bool written = file.Commit(bytes, size_t(size), &why);
+  sqlite3_free(bytes);
+  if (!written) return fail(why);
   return StoreResult();
 }
 
-StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage* out, const StoreReadOptions& options) {
+StoreResult StoreFile::Read(const std::string& path, StoreKind kind, StoreImage* out) {
   const std::string file = Quoted(path);
   const std::string notDocument =
       file + (kind == StoreKind::kDefaults ? " is not a defaults file" : " is not a kinsoku document");
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return Failure("Cannot open " + file + ": " + std::strerror(errno) + ".");
-  if (!S_ISREG(st.st_mode)) return Failure("Cannot open " + file + ": it is not a file.");
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failure("Cannot open " + file + ": " + std::strerror(errno) + ".");
-  unsigned char header[100] = {};
-  ssize_t got = ::pread(fd, header, sizeof header, 0);
-  int readErr = errno;
-  ::close(fd);
-  if (got < 0) return Failure("Cannot read " + file + ": " + std::strerror(readErr) + ".");
-  if (st.st_size == 0) return Failure(notDocument + ": it is empty.");
-  if (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0)
+  // The whole file is read into memory and SQLite works on that copy: nothing is written, no
+  // write access is needed, and no path reaches SQLite's file layer.
+  FileForReading input;
+  std::string message;
+  if (!input.Open(path, &message)) return Failure(message);
+  std::string header;
+  if (!input.ReadAt(0, 100, &header, &message)) return Failure(message);
+  const uint64 size = input.Size();
+  if (size == 0) return Failure(notDocument + ": it is empty.");
+  if (header.size() < 16 || std::memcmp(header.data(), "SQLite format 3", 16) != 0)
     return Failure(notDocument + " (it is no database file).");
-  if (got < 100) return Failure(file + " is truncated: it ends inside its header.");
-  if (int32(BigEndian32(header + 68)) != kApplicationID)
+  if (header.size() < 100) return Failure(file + " is truncated: it ends inside its header.");
+  const auto* h = reinterpret_cast<const unsigned char*>(header.data());
+  if (int32(BigEndian32(h + 68)) != kApplicationID)
     return Failure(notDocument + " (it is a database of another program).");
-  uint32 pageSize = (uint32(header[16]) << 8) | header[17];
+  uint32 pageSize = (uint32(h[16]) << 8) | h[17];
   if (pageSize == 1) pageSize = 65536;
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return Failure(file + " is damaged: its header is invalid.");
-  uint64 pages = BigEndian32(header + 28);
-  uint64 size = uint64(st.st_size);
-  bool countValid = BigEndian32(header + 24) == BigEndian32(header + 92) && pages > 0;
+  uint64 pages = BigEndian32(h + 28);
+  bool countValid = BigEndian32(h + 24) == BigEndian32(h + 92) && pages > 0;
   if ((countValid && size < pages * pageSize) || size % pageSize != 0)
     return Failure(file + " is truncated: it holds " + Num(int64(size)) + " bytes of the " +
                    Num(int64(countValid ? pages * pageSize : (size / pageSize + 1) * pageSize)) + " it should.");
-  if (options.fRequireWritable && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-    return Failure(file + " is read-only: it cannot be opened for editing, since changes could not be saved to it.");
+  // Outlives the database below, which reads it in place.
+  std::string bytes;
+  try {
+    if (!input.ReadAt(0, size_t(size), &bytes, &message)) return Failure(message);
+  } catch (const std::bad_alloc&) {
+    return Failure("Cannot read " + file + ": there is not enough memory.");
+  }
+  if (bytes.size() != size) return Failure("Cannot read " + file + ": it changed while it was read.");
 
   Database db;
-  int rc = sqlite3_open_v2(FileURI(path).c_str(), &db.fDB, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  if (rc != SQLITE_OK) return Failure("Cannot open " + file + ": " + sqlite3_errstr(rc) + ".");
+  int rc = sqlite3_open_v2(":memory:", &db.fDB, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_deserialize(db.fDB, "main", reinterpret_cast<unsigned char*>(bytes.data()), sqlite3_int64(size),
+                             sqlite3_int64(size), SQLITE_DESERIALIZE_READONLY);
+  if (rc != SQLITE_OK) return Failure("Cannot open " + file + ": " + DatabaseProblem(db.fDB, rc) + ".");
   sqlite3_exec(db.fDB, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
   auto damaged = [&](int code) {
     return Failure(file + " is damaged (" + (db.fDB ? sqlite3_errmsg(db.fDB) : sqlite3_errstr(code)) + ").");

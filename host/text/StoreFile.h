@@ -1,15 +1,20 @@
 // Reading and writing store files: the SQLite files that hold a document or the defaults.
 //
-// Writing is atomic: the whole image goes into a new file next to the target, in one transaction;
-// the file is flushed to the disk, renamed over the target and the folder is flushed. A crash, a
-// kill or a full disk at any moment leaves either the old file or the new one, never a mix; a
-// failed save removes its new file and leaves the old one as it was.
+// SQLite works in memory only: writing builds the whole image there in one transaction and the
+// store writes the bytes itself; reading reads the whole file and gives SQLite that copy. So the
+// length of a path is limited only by the system, never by SQLite's file layer.
+//
+// Writing is atomic (see FileReplacement): the new file is made next to the target, flushed to
+// the disk and renamed over the target, and the folder is flushed. A crash, a kill or a full disk
+// at any moment leaves either the old file or the new one, never a mix; a failed save removes its
+// new file and leaves the old one as it was.
 //
 // Reading trusts nothing: the file must be an SQLite database with the store's application ID,
 // whole (its header's page count), intact (quick_check) and of a known format version; then every
 // value is checked (types, UIDs, names, characters, lengths, what each row refers to). Any problem
-// refuses the file, with a message that says what is wrong; reading never changes the file or
-// makes files beside it (the database is opened read-only and immutable).
+// refuses the file, with a message that says what is wrong. Reading needs no write access and
+// never changes the file or makes files beside it, so files on read-only media open as any other;
+// saving to one fails then with a message that says why.
 #pragma once
 
 #include <string>
@@ -28,11 +33,6 @@ struct StoreResult {
   explicit operator bool() const { return fOK; }
   // The message followed by the problems, one to a line.
   std::string Describe() const;
-};
-
-struct StoreReadOptions {
-  // A file that cannot be written is refused (it could not be saved in place).
-  bool fRequireWritable = true;
 };
 
 class StoreFile {
@@ -54,8 +54,7 @@ class StoreFile {
   static StoreResult Write(const std::string& path, const StoreImage& image);
   // Reads the file at path into out (left as it was on failure). A file of the other kind (a
   // document where defaults are expected, or the reverse) is refused.
-  static StoreResult Read(const std::string& path, StoreKind kind, StoreImage* out,
-                          const StoreReadOptions& options = StoreReadOptions());
+  static StoreResult Read(const std::string& path, StoreKind kind, StoreImage* out);
   // The checks that reading applies to the values, on an image: the problems found, empty when
   // valid.
   static std::vector<std::string> Check(const StoreImage& image);

@@ -1,13 +1,24 @@
 # Runs one script test: kedhost --script on a copy of SCRIPT in the fresh folder WORK, with
 # QT_QPA_PLATFORM=offscreen, KED_CONFIG_DIR=WORK/config and the English locale. "@WORK@" in the
-# script stands for WORK. Lines of the script that begin with "#!" say what else is checked:
+# script stands for WORK, "@LONG@" for a folder name of 250 bytes. Lines of the script that begin
+# with "#!" set up the run or say what else is checked:
+#   #! folder DIR             WORK/DIR (and its parents) is made before the run
+#   #! open FILE              the run opens WORK/FILE as its document; the sample document is saved
+#                             there first when there is no such file
+#   #! read-only DIR          the runs see WORK/DIR as a read-only folder (a read-only mount made by
+#                             READONLY); where the system allows none, the test is skipped
+#   #! plug-ins ENTRY...      the runs load their plug-ins from WORK/plugins, which holds, for each
+#                             ENTRY, NAME=MODULE (a copy of MODULE), NAME=MODULE:MODE (with that file
+#                             mode) or NAME->MODULE (a symbolic link to MODULE where it was built);
+#                             MODULE is KinsokuDlg or a fixture module (NoEntry, NilEntry)
 #   #! fails REGEX            the run must fail (non-zero exit) with a message matching REGEX
 #   #! output REGEX           standard output must match REGEX
+#   #! stderr REGEX           standard error must match REGEX
 #   #! png FILE               WORK/FILE must be a PNG file
 #   #! list-sets FILE REGEX   `kedhost --list-sets WORK/FILE` must succeed and print a match of REGEX
 # Without "#! fails" the run must succeed.
 cmake_minimum_required(VERSION 3.25)
-foreach(var KEDHOST SCRIPT WORK)
+foreach(var KEDHOST SCRIPT WORK READONLY MODULE FIXTURES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunScript.cmake needs -D${var}=...")
   endif()
@@ -16,24 +27,76 @@ endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/config)
 file(READ ${SCRIPT} text)
+string(REPEAT "long-name-" 25 long)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
+string(REPLACE "@LONG@" "${long}" text "${text}")
 get_filename_component(scriptName ${SCRIPT} NAME)
 set(copy ${WORK}/${scriptName})
 file(WRITE ${copy} "${text}")
 
 set(env QT_QPA_PLATFORM=offscreen KED_CONFIG_DIR=${WORK}/config KED_LOCALE=en_US)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${KEDHOST} --script ${copy}
-  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("exit: ${result}\n--- standard output:\n${out}--- standard error:\n${err}")
-
-set(failures "")
+set(prefix "")
+set(document "")
 set(fails "")
-file(STRINGS ${copy} directives REGEX "^#! ")
+file(STRINGS ${copy} directives REGEX "^#! " ENCODING UTF-8)
 foreach(line ${directives})
   if(line MATCHES "^#! fails (.*)$")
     set(fails "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! folder (.+)$")
+    file(MAKE_DIRECTORY ${WORK}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^#! open (.+)$")
+    set(document ${WORK}/${CMAKE_MATCH_1})
+    if(NOT EXISTS ${document})
+      file(WRITE ${WORK}/make-document.ked "save \"${document}\"\n")
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${KEDHOST} --script ${WORK}/make-document.ked
+        RESULT_VARIABLE made ERROR_VARIABLE madeErr)
+      if(NOT made EQUAL 0)
+        message(FATAL_ERROR "cannot save the sample document to ${document}: ${madeErr}")
+      endif()
+    endif()
+  elseif(line MATCHES "^#! read-only (.+)$")
+    set(prefix ${READONLY} ${WORK}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^#! plug-ins (.+)$")
+    file(MAKE_DIRECTORY ${WORK}/plugins)
+    string(REPLACE " " ";" entries "${CMAKE_MATCH_1}")
+    foreach(entry ${entries})
+      if(entry MATCHES "^([^=]+)->(.+)$")
+        set(name ${CMAKE_MATCH_1})
+        set(module ${CMAKE_MATCH_2})
+        set(mode "")
+      elseif(entry MATCHES "^([^=]+)=([^:]+)(:([0-7]+))?$")
+        set(name ${CMAKE_MATCH_1})
+        set(module ${CMAKE_MATCH_2})
+        set(mode "${CMAKE_MATCH_4}")
+      else()
+        message(FATAL_ERROR "a bad plug-in entry: ${entry}")
+      endif()
+      set(source ${FIXTURES}/${module}.so)
+      if(module STREQUAL "KinsokuDlg")
+        set(source ${MODULE})
+      endif()
+      if(entry MATCHES "->")
+        file(CREATE_LINK ${source} ${WORK}/plugins/${name} SYMBOLIC)
+      else()
+        file(COPY_FILE ${source} ${WORK}/plugins/${name})
+        if(NOT mode STREQUAL "")
+          execute_process(COMMAND chmod ${mode} ${WORK}/plugins/${name})
+        endif()
+      endif()
+    endforeach()
+    list(APPEND env KED_PLUGIN_DIR=${WORK}/plugins)
   endif()
 endforeach()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${prefix} ${KEDHOST} --script ${copy} ${document}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("exit: ${result}\n--- standard output:\n${out}--- standard error:\n${err}")
+if(result EQUAL 77 AND err MATCHES "^kedreadonly: the system allows no read-only place here")
+  message("script skipped: the system allows no read-only place here")
+  return()
+endif()
+
+set(failures "")
 if(fails STREQUAL "")
   if(NOT result EQUAL 0)
     string(APPEND failures "the script failed (exit ${result})\n")
@@ -52,6 +115,11 @@ foreach(line ${directives})
     if(NOT out MATCHES "${regex}")
       string(APPEND failures "the output does not match: ${regex}\n")
     endif()
+  elseif(line MATCHES "^#! stderr (.*)$")
+    set(regex "${CMAKE_MATCH_1}")
+    if(NOT err MATCHES "${regex}")
+      string(APPEND failures "the standard error does not match: ${regex}\n")
+    endif()
   elseif(line MATCHES "^#! png ([^ ]+)$")
     set(png ${WORK}/${CMAKE_MATCH_1})
     if(NOT EXISTS ${png})
@@ -64,17 +132,17 @@ foreach(line ${directives})
       endif()
     endif()
   elseif(line MATCHES "^#! list-sets ([^ ]+) (.*)$")
-    set(document "${CMAKE_MATCH_1}")
+    set(listed "${CMAKE_MATCH_1}")
     set(regex "${CMAKE_MATCH_2}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${KEDHOST} --list-sets ${WORK}/${document}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${prefix} ${KEDHOST} --list-sets ${WORK}/${listed}
       RESULT_VARIABLE listResult OUTPUT_VARIABLE listOut ERROR_VARIABLE listErr)
-    message("--- kedhost --list-sets ${document} (exit ${listResult}):\n${listOut}${listErr}")
+    message("--- kedhost --list-sets ${listed} (exit ${listResult}):\n${listOut}${listErr}")
     if(NOT listResult EQUAL 0)
       string(APPEND failures "kedhost --list-sets failed (exit ${listResult})\n")
     elseif(NOT listOut MATCHES "${regex}")
       string(APPEND failures "the list of sets does not match: ${regex}\n")
     endif()
-  elseif(NOT line MATCHES "^#! fails ")
+  elseif(NOT line MATCHES "^#! (fails|folder|open|read-only|plug-ins) ")
     string(APPEND failures "unknown check: ${line}\n")
   endif()
 endforeach()

@@ -1,14 +1,20 @@
 # End-to-end tests: every tests/app/*.ked is a CTest test that runs `kedhost --script` on it, headless,
 # with a configuration folder of its own (RunScript.cmake says what a script's "#!" lines check).
 if(TARGET kedhost)
+  # The helper that gives a script run a read-only folder ("#! read-only").
+  add_executable(kedreadonly ${CMAKE_CURRENT_SOURCE_DIR}/app/readonly/ReadOnlyRun.cpp
+                             ${CMAKE_CURRENT_SOURCE_DIR}/support/ReadOnlyMount.cpp)
+  target_include_directories(kedreadonly PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
   file(GLOB KED_SCRIPT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.ked)
   foreach(script ${KED_SCRIPT_TESTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME script.${name}
       COMMAND ${CMAKE_COMMAND} -DKEDHOST=$<TARGET_FILE:kedhost> -DSCRIPT=${script}
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/app-scripts/${name}
+              -DREADONLY=$<TARGET_FILE:kedreadonly> -DMODULE=$<TARGET_FILE:KinsokuDlg> -DFIXTURES=${KED_FIXTURE_DIR}
               -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunScript.cmake)
-    set_tests_properties(script.${name} PROPERTIES TIMEOUT 120 LABELS script)
+    set_tests_properties(script.${name} PROPERTIES TIMEOUT 120 LABELS script
+      SKIP_REGULAR_EXPRESSION "script skipped: the system allows no read-only place")
   endforeach()
 endif()
 

@@ -135,11 +135,11 @@ TEST_F(CharTextEditTest, AfterASuccessfulReturnTheFieldShowsTheEndCellSelected) 
     const char* what;
     int32 encodingIndex;
     std::u32string typed;
-    std::u32string shown;  // the code of the character 0 in that encoding
+    std::u32string shown;  // the code of the character 0 in that encoding: none
   };
   const Case cases[] = {
       {"characters", 0, U"\u3041", U""},
-      {"Unicode", 1, U"3041", U"0000"},
+      {"Unicode", 1, U"3041", U""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,7 +168,7 @@ TEST_F(CharTextEditTest, ClickingACellShowsItsCodeSelectedAndWhereTheSelectionSt
   const Case cases[] = {
       {"a character, as typed", 0, 0, 1, U"\u3002", true},  {"a character in Unicode", 1, 0, 0, U"3001", true},
       {"a character in Shift_JIS", 2, 1, 0, U"8175", true}, {"a character in kuten", 4, 1, 1, U"01-42", true},
-      {"the end cell in Unicode", 1, 0, 2, U"0000", false}, {"the end cell, as typed", 0, 3, 7, U"", false},
+      {"the end cell in Unicode", 1, 0, 2, U"", false},     {"the end cell, as typed", 0, 3, 7, U"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,10 +234,10 @@ TEST_F(CharTextEditTest, CreatingASetSelectsTheFieldsText) {
   Field()->Get<ITextSelection>()->Select(4, 4);
   SetManager()->CreateSet("Mine", "Mine again");
   ASSERT_EQ(SetManager()->GetCurrentSetName().GetUTF8(), "Mine again");
-  // The load moved the selection to the end cell, which the field shows; the creation that follows
-  // keeps that text and selects it.
-  EXPECT_EQ(FieldText(), U"0000");
-  EXPECT_EQ(FieldSelection(), (std::pair<int32, int32>{0, 4}));
+  // The load moved the selection to the end cell, which the field shows (it has no code, so the
+  // typed text is gone); the creation that follows keeps that text and selects it.
+  EXPECT_EQ(FieldText(), U"");
+  EXPECT_EQ(FieldSelection(), (std::pair<int32, int32>{0, 0}));
   EXPECT_TRUE(AtEndShown());
 }
 

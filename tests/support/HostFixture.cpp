@@ -10,6 +10,7 @@ void HostFixture::SetUp() {
   fStartupAssertions = fSession->Assertions().Records().size();
   for (const auto& r : fSession->Assertions().Records())
     ADD_FAILURE() << "reported while the session started: " << r.fMessage;
+  for (const std::string& warning : fSession->Plugins().Warnings()) ADD_FAILURE() << "plug-in loader: " << warning;
 }
 
 void HostFixture::TearDown() {

@@ -15,25 +15,37 @@ namespace {
 
 std::string Name(int32 encoding) {
   switch (encoding) {
-    case kEncodingCharacters: return "Characters";
-    case kEncodingUnicode: return "Unicode";
-    case kEncodingShiftJIS: return "ShiftJIS";
-    case kEncodingJIS: return "JIS";
-    case kEncodingKuten: return "Kuten";
-    case kEncodingEUCJP: return "EUCJP";
-    case kEncodingGB18030: return "GB18030";
-    case kEncodingUTF32Label: return "UTF32Label";
-    case kEncodingBig5: return "Big5";
-    case kEncodingKSX1001: return "KSX1001";
-    default: return "encoding " + std::to_string(encoding);
+    case kEncodingCharacters:
+      return "Characters";
+    case kEncodingUnicode:
+      return "Unicode";
+    case kEncodingShiftJIS:
+      return "ShiftJIS";
+    case kEncodingJIS:
+      return "JIS";
+    case kEncodingKuten:
+      return "Kuten";
+    case kEncodingEUCJP:
+      return "EUCJP";
+    case kEncodingGB18030:
+      return "GB18030";
+    case kEncodingUTF32Label:
+      return "UTF32Label";
+    case kEncodingBig5:
+      return "Big5";
+    case kEncodingKSX1001:
+      return "KSX1001";
+    default:
+      return "encoding " + std::to_string(encoding);
   }
 }
 
-std::string Utf8(std::u32string_view s) { return EncodeUTF8(s); }
+std::string Utf8(std::u32string_view s) {
+  return EncodeUTF8(s);
+}
 
-const int32 kAllEncodings[] = {kEncodingUnicode, kEncodingShiftJIS, kEncodingJIS,  kEncodingKuten,
-                               kEncodingEUCJP,   kEncodingGB18030,  kEncodingUTF32Label, kEncodingBig5,
-                               kEncodingKSX1001};
+const int32 kAllEncodings[] = {kEncodingUnicode, kEncodingShiftJIS,   kEncodingJIS,  kEncodingKuten,  kEncodingEUCJP,
+                               kEncodingGB18030, kEncodingUTF32Label, kEncodingBig5, kEncodingKSX1001};
 
 TEST(CharacterCodes, SelectorEntriesMapToEncodings) {
   const std::vector<std::pair<int32, int32>> expected = {
@@ -174,10 +186,8 @@ TEST(CharacterCodes, CharToCodeWritesEveryEncoding) {
   const CharCase cases[] = {
       {U'あ', kEncodingCharacters, U"あ"},
       {U'\U0002000B', kEncodingCharacters, U"\U0002000B"},
-      {0, kEncodingCharacters, U""},
       {U'あ', kEncodingUnicode, U"3042"},
       {U'A', kEncodingUnicode, U"0041"},
-      {0, kEncodingUnicode, U"0000"},
       {U'\U0002000B', kEncodingUnicode, U"2000B"},
       {U'\U0010FFFF', kEncodingUnicode, U"10FFFF"},
       {U'\U0002000B', kEncodingUTF32Label, U"2000B"},
@@ -200,7 +210,6 @@ TEST(CharacterCodes, CharToCodeWritesEveryEncoding) {
       {U'A', kEncodingKuten, U"-"},
       {U'ｱ', kEncodingKuten, U"-"},
       {U'丂', kEncodingKuten, U"-"},  // JIS X 0212, outside the row-cell plane
-      {0, kEncodingKuten, U"-"},
       {U'あ', kEncodingEUCJP, U"A4A2"},
       {U'ｱ', kEncodingEUCJP, U"8EB1"},
       {U'丂', kEncodingEUCJP, U"8FB0A1"},
@@ -220,6 +229,15 @@ TEST(CharacterCodes, CharToCodeWritesEveryEncoding) {
   for (const auto& c : cases)
     EXPECT_EQ(Utf8(CharacterCodes::CharToCode(c.fChar, c.fEncoding)), Utf8(c.fExpected))
         << Name(c.fEncoding) << " U+" << std::hex << uint32(c.fChar);
+}
+
+// The character 0 stands for no character (a table's end cell): no encoding gives it a code that
+// would read as a real one.
+TEST(CharacterCodes, TheCharacterZeroHasAnEmptyCodeInEveryEncoding) {
+  std::vector<int32> encodings(std::begin(kAllEncodings), std::end(kAllEncodings));
+  encodings.push_back(kEncodingCharacters);
+  encodings.push_back(42);  // no encoding at all
+  for (int32 enc : encodings) EXPECT_EQ(Utf8(CharacterCodes::CharToCode(0, enc)), "") << Name(enc);
 }
 
 // Whatever a code shows reads back as the character it was made from, for every character of the
@@ -281,6 +299,8 @@ TEST_F(CharacterCodeService, ServesTheConversionsOnTheUtilityBoss) {
   EXPECT_EQ(codes->CharToCode(U'\U0002000B', kEncodingUTF32Label).GetUTF8(), "2000B");
   EXPECT_EQ(codes->CharToCode(U'あ', kEncodingCharacters).GetUTF8(), "あ");
   EXPECT_TRUE(codes->CharToCode(0, kEncodingCharacters).IsEmpty());
+  EXPECT_TRUE(codes->CharToCode(0, kEncodingUnicode).IsEmpty());
+  EXPECT_TRUE(codes->CharToCode(0, kEncodingKuten).IsEmpty());
   EXPECT_EQ(codes->CharToCode(U'\U0002000B', kEncodingShiftJIS).GetUTF8(), "-");
   EXPECT_TRUE(AssertionMessages().empty());
 }

@@ -146,7 +146,7 @@ TEST_F(DocumentStoreTest, SavingWhereItCannotBeWrittenFailsAndChangesNothing) {
   EXPECT_EQ(FolderState(fFolder.Path()), before);
 }
 
-// Files that are no document (or not one this program may edit) are refused with a message that
+// Files that are no document are refused with a message that
 // names the file and says why, and nothing in the folder changes.
 TEST_F(DocumentStoreTest, FilesThatAreNoDocumentAreRefusedAndLeftAlone) {
   const std::string good = SavedRichDocument("good.kdoc");
@@ -200,12 +200,6 @@ TEST_F(DocumentStoreTest, FilesThatAreNoDocumentAreRefusedAndLeftAlone) {
          ASSERT_TRUE(DocumentStore::SaveDefaults(ws, {}, p).fOK);
        },
        " is a defaults file, not a document."},
-      {"read-only",
-       [&](const std::string& p) {
-         WriteBytes(p, goodBytes);
-         ::chmod(p.c_str(), 0444);
-       },
-       " is read-only: it cannot be opened for editing, since changes could not be saved to it."},
       {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, ": it is not a file."},
   };
   for (const Case& c : cases) {
@@ -223,15 +217,25 @@ TEST_F(DocumentStoreTest, FilesThatAreNoDocumentAreRefusedAndLeftAlone) {
   }
 }
 
-TEST_F(DocumentStoreTest, AReadOnlyFileMayBeOpenedForViewingWhenTheCallerSaysSo) {
+// A file marked read-only opens for reading and viewing; saving to it says why it cannot, and
+// saving it elsewhere works.
+TEST_F(DocumentStoreTest, AReadOnlyFileOpensAndOnlySavingToItFails) {
   const std::string path = SavedRichDocument();
   ::chmod(path.c_str(), 0444);
-  StoreReadOptions options;
-  options.fRequireWritable = false;
+  auto before = FolderState(fFolder.Path());
   StoreResult r;
-  auto doc = DocumentStore::Open(session(), path, &r, options);
+  auto doc = DocumentStore::Open(session(), path, &r);
   ASSERT_TRUE(doc) << r.Describe();
   EXPECT_EQ(Describe(*doc), Describe(*RichDocument()));
+  EXPECT_EQ(doc->GetPath(), path);
+  doc->Story(0)->SetText(WideString(U"変えた。"));
+  r = DocumentStore::Save(*doc);
+  EXPECT_EQ(r.fMessage, "Cannot save \"" + path + "\": the file is read-only.");
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(FolderState(fFolder.Path()), before);
+  const std::string copy = fFolder / "copy.kdoc";
+  ASSERT_TRUE(DocumentStore::Save(*doc, copy).fOK);
+  EXPECT_EQ(doc->GetPath(), copy);
 }
 
 TEST_F(DocumentStoreTest, AnUnreadableFileIsRefused) {

@@ -2,6 +2,7 @@
 // read back together, and a file that cannot be read left alone.
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
@@ -214,6 +215,26 @@ TEST_F(StoredDefaultsTest, ReadOnlyDefaultsAreReadButCannotBeSaved) {
   StoreResult r = Stored().SaveIfChanged();
   EXPECT_FALSE(r.fOK);
   EXPECT_EQ(r.fMessage, "Cannot save \"" + Path() + "\": the file is read-only.");
+}
+
+// The configuration folder may lie as deep as the system allows: it is made, and the defaults come
+// back from it.
+TEST_F(StoredDefaultsTest, TheDefaultsMayLieAtTheLongestPathTheSystemAllows) {
+  const std::string file = "/kinsoku-editor/defaults.kdoc";
+  const std::string config = DeepFolder(fFolder.Path(), PATH_MAX - 1 - file.size()) + "/kinsoku-editor";
+  ASSERT_EQ((config + "/defaults.kdoc").size(), size_t(PATH_MAX - 1));
+  ScopedEnv env(SettingsFile::kConfigDirVariable, config);
+  StoreResult r = Stored().Load();
+  ASSERT_TRUE(r.fOK) << r.Describe();
+  AddUserSet(Docs().Defaults(), U"Deep", {U"。", U"", U"", U""});
+  Values().SetString(Settings::kKoreanDisplayFontKey, "Noto Serif CJK KR");
+  r = Stored().SaveIfChanged();
+  ASSERT_TRUE(r.fOK) << r.Describe();
+  r = Restart();
+  ASSERT_TRUE(r.fOK) << r.Describe();
+  EXPECT_EQ(Stored().Path(), config + "/defaults.kdoc");
+  EXPECT_NE(Docs().Defaults().GetTableList()->GetTableUIDByName(KedString("Deep")), kInvalidUID);
+  EXPECT_EQ(GetDisplayFontSetting(DisplayFontScript::kKorean).GetUTF8(), "Noto Serif CJK KR");
 }
 
 TEST_F(StoredDefaultsTest, ValuesAFileCouldNotHoldAreLeftOut) {

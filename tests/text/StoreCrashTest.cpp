@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "HostFixture.h"
+#include "StoreDisks.h"
 #include "StoreTestFiles.h"
 #include "text/DocumentStore.h"
 
@@ -116,66 +117,11 @@ TEST_F(StoreCrashTest, AKillDuringASaveLeavesTheOldOrTheNewDocument) {
   EXPECT_EQ(FolderNames(fFolder.Path()), std::vector<std::string>{"large.kdoc"});
 }
 
-// A disk that fills up: SQLite's own file layer is wrapped so that every write past a size fails
-// as a full disk answers it. Installed as the default layer while it lives.
-class FullDisk {
- public:
-  explicit FullDisk(sqlite3_int64 capacity) {
-    sCapacity = capacity;
-    sReal = sqlite3_vfs_find(nullptr);
-    fVfs = *sReal;
-    fVfs.zName = "ked-full-disk";
-    fVfs.szOsFile = int(sizeof(File)) + sReal->szOsFile;
-    fVfs.xOpen = &Open;
-    sqlite3_vfs_register(&fVfs, 1);
-  }
-  ~FullDisk() {
-    sqlite3_vfs_unregister(&fVfs);
-    sqlite3_vfs_register(sReal, 1);
-  }
-
- private:
-  struct File {
-    sqlite3_file fBase;
-    sqlite3_file* fReal;
-  };
-  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->fReal; }
-  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* f = reinterpret_cast<File*>(file);
-    f->fReal = reinterpret_cast<sqlite3_file*>(f + 1);
-    int rc = sReal->xOpen(sReal, name, f->fReal, flags, outFlags);
-    f->fBase.pMethods = rc == SQLITE_OK ? &kMethods : nullptr;
-    return rc;
-  }
-  static int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    if (offset + amount > sCapacity) return SQLITE_FULL;
-    return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
-  }
-  static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-  static int Read(sqlite3_file* f, void* d, int n, sqlite3_int64 o) {
-    return Real(f)->pMethods->xRead(Real(f), d, n, o);
-  }
-  static int Truncate(sqlite3_file* f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); }
-  static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-  static int FileSize(sqlite3_file* f, sqlite3_int64* s) { return Real(f)->pMethods->xFileSize(Real(f), s); }
-  static int Lock(sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
-  static int Unlock(sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); }
-  static int Reserved(sqlite3_file* f, int* r) { return Real(f)->pMethods->xCheckReservedLock(Real(f), r); }
-  static int Control(sqlite3_file* f, int op, void* a) { return Real(f)->pMethods->xFileControl(Real(f), op, a); }
-  static int Sector(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-  static int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
-  static constexpr sqlite3_io_methods kMethods = {1,       &Close,  &Read,     &Write,   &Truncate, &Sync,   &FileSize,
-                                                  &Lock,   &Unlock, &Reserved, &Control, &Sector,   &Device, nullptr,
-                                                  nullptr, nullptr, nullptr,   nullptr,  nullptr};
-  static inline sqlite3_vfs* sReal = nullptr;
-  static inline sqlite3_int64 sCapacity = 0;
-  sqlite3_vfs fVfs{};
-};
-
-// A save that runs out of space fails with a message, removes what it wrote and leaves the old
-// file as it was: on a full disk, and past the file-size limit of the saving process (a saver
-// of its own, since the limit is the process's).
-TEST_F(StoreCrashTest, RunningOutOfSpaceFailsTheSaveAndKeepsThePreviousFile) {
+// A save that runs out of space or meets a failing disk fails with a message that names the cause,
+// removes what it wrote and leaves the old file as it was: on a full disk, past the file-size limit
+// of the saving process (a saver of its own, since the limit is the process's), and at each step
+// of the writing.
+TEST_F(StoreCrashTest, ASaveThatFailsOnTheDiskKeepsThePreviousFile) {
   const std::string path = fFolder / "doc.kdoc";
   Document small(session());
   FillRichDocument(small);
@@ -187,9 +133,16 @@ TEST_F(StoreCrashTest, RunningOutOfSpaceFailsTheSaveAndKeepsThePreviousFile) {
   struct Case {
     const char* fName;
     std::function<std::string()> fSave;  // answers the message
-    const char* fWhy;
+    std::string fWhy;
   };
-  const sqlite3_int64 room = sqlite3_int64(oldBytes.size()) + 8192;
+  const off_t room = off_t(oldBytes.size()) + 8192;
+  auto faulty = [&](FaultyDisk::Call call, int err) {
+    return [&, call, err] {
+      FaultyDisk disk(call, err);
+      StoreResult r = DocumentStore::Save(large, path);
+      return r.fOK ? std::string("saved") : r.fMessage;
+    };
+  };
   const Case cases[] = {
       {"full disk",
        [&] {
@@ -224,6 +177,12 @@ TEST_F(StoreCrashTest, RunningOutOfSpaceFailsTheSaveAndKeepsThePreviousFile) {
          return message;
        },
        "the file grew beyond the size this system allows"},
+      {"no room in the quota", faulty(FaultyDisk::kWrite, EDQUOT), "the disk quota is exhausted"},
+      {"a folder that may not be written", faulty(FaultyDisk::kCreate, EACCES),
+       "there is no permission to write in the folder \"" + fFolder.Path() + "\""},
+      {"a write that fails", faulty(FaultyDisk::kWrite, EIO), "Input/output error"},
+      {"a flush that fails", faulty(FaultyDisk::kSync, EIO), "Input/output error"},
+      {"a rename that fails", faulty(FaultyDisk::kRename, EBUSY), "Device or resource busy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);

@@ -1,10 +1,13 @@
-// Helpers of the store's tests: a scratch folder, files as bytes, what a folder holds, tampering
-// with a stored file, and a description of a document or workspace built from the live model.
+// Helpers of the store's tests: a scratch folder, folders at long paths, files as bytes, what a
+// folder holds, tampering with a stored file, and a description of a document or workspace built
+// from the live model.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +45,20 @@ class ScratchFolder {
  private:
   std::string fPath;
 };
+
+// Makes folders under root until the path is length bytes long, of names of at most 200 bytes.
+inline std::string DeepFolder(const std::string& root, size_t length) {
+  std::string path = root;
+  for (char letter = 'a'; path.size() + 1 < length; letter = letter == 'z' ? 'a' : char(letter + 1)) {
+    size_t room = length - path.size() - 1;
+    size_t n = std::min<size_t>(200, room);
+    if (room - n == 1) --n;  // a last name needs a slash and a byte
+    path += "/" + std::string(n, letter);
+    EXPECT_EQ(::mkdir(path.c_str(), 0700), 0) << path.size() << " bytes";
+  }
+  EXPECT_EQ(path.size(), length);
+  return path;
+}
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -43,8 +43,8 @@ class ICharacterCodeUtils : public IKedUnknown {
   virtual int32 EncodingForIndex(int32 index) const = 0;
   // One character from code text; 0 when the text is no valid code of the encoding.
   virtual UTF32TextChar CodeToChar(const KedString& code, int32 encoding) const = 0;
-  // The code text of c; encoding 0: the character itself (empty for the character 0). A character
-  // the encoding cannot show gives "-".
+  // The code text of c; encoding 0: the character itself. Empty for the character 0, in every
+  // encoding (it stands for no character). A character the encoding cannot show gives "-".
   virtual KedString CharToCode(UTF32TextChar c, int32 encoding) const = 0;
 };
 
