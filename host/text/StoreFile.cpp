@@ -288,7 +288,7 @@ std::vector<std::string> StoreFile::Check(const StoreImage& image) {
     if (uidOK(t.fUID, what)) tables.insert(t.fUID);
     if (!IsValidName(t.fName))
       problems.push_back(what + " has an invalid name (empty, longer than " + Num(int64(kMaxNameLength)) +
-                         " characters, or holding control characters)");
+                         " characters, or holding control characters, line or paragraph separators or surrogates)");
     else if (!names.insert(t.fName).second)
       problems.push_back(what + " repeats the name \"" + t.fName + "\"");
     for (size_t i = 0; i < 4; ++i) {

@@ -268,6 +268,7 @@ TEST(ModuleResources, StringTablesTranslateEveryTextShownToTheUser) {
       "Please supply a Kinsoku set name.",
       "Kinsoku set name already exists.",
       "Kinsoku set name too long (max 25 char).",
+      "Kinsoku set name holds characters that cannot be stored.",
   };
   std::vector<std::string> keys = alerts;
   for (const char* k : {"OK", "Cancel", "Yes", "No", "kHardKinsokuName", "kSoftKinsokuName", "kKoreanKinsokuName",
