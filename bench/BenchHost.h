@@ -22,13 +22,13 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "UserSets.h"
+#include "doc/Documents.h"
 #include "runtime/Boss.h"
 #include "runtime/PluginLoader.h"
 #include "runtime/Session.h"
-#include "text/Documents.h"
 #include "text/KinsokuTableList.h"
 #include "text/StoryText.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
 
@@ -49,7 +49,7 @@ class BenchHost {
     fSession->Service<Alerts>().SetPresenter(std::make_unique<ScriptedPresenter>());
   }
   ~BenchHost() {
-    fSession->Service<Dialogs>().CloseAll();
+    fSession->Service<DialogStack>().CloseAll();
     Documents& documents = fSession->Service<Documents>();
     documents.CloseAll();
     documents.CloseDefaults();
@@ -60,7 +60,7 @@ class BenchHost {
 
   Session& session() { return *fSession; }
   Documents& documents() { return fSession->Service<Documents>(); }
-  Dialogs& dialogs() { return fSession->Service<Dialogs>(); }
+  DialogStack& dialogs() { return fSession->Service<DialogStack>(); }
 
   // Why the host is not fit to be measured (module not loaded, an assertion reported); empty when
   // it is. A benchmark skips with this message rather than time a broken host.

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "BenchHost.h"
+#include "doc/DocumentStore.h"
 #include "text/BuiltInKinsokuData.h"
-#include "text/DocumentStore.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <memory>
 
 #include "StateFile.h"
+#include "doc/Document.h"
+#include "doc/DocumentStore.h"
+#include "doc/Documents.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentWidget.h"
 #include "qt/QtPresenter.h"
 #include "runtime/Session.h"
-#include "text/Document.h"
-#include "text/DocumentStore.h"
-#include "text/Documents.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
 
@@ -111,7 +111,7 @@ bool WriteScreenshot(QtDialogManager& dialogs, const std::string& path) {
 
 // Ends the program without asking about the documents (a screenshot run changes nothing).
 void QuitWithoutAsking(Session& session) {
-  session.Service<Dialogs>().CloseAll();
+  session.Service<DialogStack>().CloseAll();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QtDocumentWidget*>(w)) w->deleteLater();
   QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -176,7 +176,7 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
       QApplication::exec();
     }
     // Whatever is still open goes before the application does.
-    session.Service<Dialogs>().CloseAll();
+    session.Service<DialogStack>().CloseAll();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<QtDocumentWidget*>(w)) delete w;
   }

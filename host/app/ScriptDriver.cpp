@@ -18,15 +18,15 @@
 #include "ScriptWords.h"
 #include "StateReport.h"
 #include "WidgetNames.h"
+#include "doc/Document.h"
+#include "doc/DocumentStore.h"
+#include "doc/Documents.h"
 #include "qt/DialogRenderer.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
-#include "text/Document.h"
-#include "text/DocumentStore.h"
-#include "text/Documents.h"
 #include "text/StoryText.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Event.h"
 #include "ui/EventDispatcher.h"
 #include "ui/Invalidations.h"
@@ -138,8 +138,8 @@ ScriptDriver::ScriptDriver(Session& session, std::ostream& out, std::ostream& er
   // Alerts are answered from the script; a presenter installed before (none in kedhost) gives way.
   auto& alerts = fSession.Service<Alerts>();
   if (!alerts.GetScripted()) alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
-  fDialogListener = fSession.Service<Dialogs>().AddListener([this](Boss* dialog, Dialogs::Change change) {
-    if (change == Dialogs::Change::kOpened)
+  fDialogListener = fSession.Service<DialogStack>().AddListener([this](Boss* dialog, DialogStack::Change change) {
+    if (change == DialogStack::Change::kOpened)
       fUnpainted.insert(dialog);
     else
       fUnpainted.erase(dialog);
@@ -147,7 +147,7 @@ ScriptDriver::ScriptDriver(Session& session, std::ostream& out, std::ostream& er
 }
 
 ScriptDriver::~ScriptDriver() {
-  if (auto* dialogs = fSession.FindService<Dialogs>()) dialogs->RemoveListener(fDialogListener);
+  if (auto* dialogs = fSession.FindService<DialogStack>()) dialogs->RemoveListener(fDialogListener);
 }
 
 void ScriptDriver::Repaint() {
@@ -155,7 +155,7 @@ void ScriptDriver::Repaint() {
   const ClassTable& classes = fSession.Classes();
   // Back to front, as a window system paints; a view may invalidate others as it draws, which
   // waits for the next line as it would wait for the next paint.
-  std::vector<Boss*> open = fSession.Service<Dialogs>().OpenDialogs();
+  std::vector<Boss*> open = fSession.Service<DialogStack>().OpenDialogs();
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     Boss* dialog = *it;
     Hold hold(dialog);
@@ -360,7 +360,7 @@ ScriptedPresenter& ScriptDriver::Presenter() {
 }
 
 Boss* ScriptDriver::FrontDialog() const {
-  auto* dialogs = fSession.FindService<Dialogs>();
+  auto* dialogs = fSession.FindService<DialogStack>();
   return dialogs ? dialogs->Front() : nullptr;
 }
 

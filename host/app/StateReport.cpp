@@ -10,19 +10,19 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "WidgetNames.h"
+#include "doc/Document.h"
+#include "doc/Documents.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/CharacterCodes.h"
-#include "text/Document.h"
-#include "text/Documents.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
 #include "text/LineBreaker.h"
 #include "text/SelectionManager.h"
 #include "text/StoryText.h"
 #include "ui/Dialog.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
@@ -287,7 +287,7 @@ std::string TableName(Session& session, Database& db, UID uid) {
   return name ? ShownString(session, name->GetName()) : std::string();
 }
 
-Json SetsState(Session& session, const RecordFile& file) {
+Json SetsState(Session& session, const DocumentBase& file) {
   Json sets = Json::Array();
   KinsokuTableList* list = file.GetTableList();
   if (!list) return sets;
@@ -408,7 +408,7 @@ std::vector<std::pair<std::string, Boss*>> WidgetKeys(Boss* dialog) {
 
 Json Build(Session& session, const ReportOptions& options) {
   Json state = Json::Object();
-  const std::vector<Boss*> open = session.Service<Dialogs>().OpenDialogs();
+  const std::vector<Boss*> open = session.Service<DialogStack>().OpenDialogs();
 
   Json dialogs = Json::Array();
   for (Boss* dialog : open) dialogs.Push(DialogState(session, dialog));

@@ -9,15 +9,15 @@
 #include "ui/WidgetTree.h"
 
 QtDialogManager::QtDialogManager(Session& session) : fSession(session), fDispatcher(session) {
-  fListener = session.Service<Dialogs>().AddListener(
-      [this](Boss* dialog, Dialogs::Change change) { OnDialog(dialog, change); });
+  fListener = session.Service<DialogStack>().AddListener(
+      [this](Boss* dialog, DialogStack::Change change) { OnDialog(dialog, change); });
   // Dialogs opened before the face was there get their windows too, back to front.
-  std::vector<Boss*> open = session.Service<Dialogs>().OpenDialogs();
-  for (auto it = open.rbegin(); it != open.rend(); ++it) OnDialog(*it, Dialogs::Change::kOpened);
+  std::vector<Boss*> open = session.Service<DialogStack>().OpenDialogs();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) OnDialog(*it, DialogStack::Change::kOpened);
 }
 
 QtDialogManager::~QtDialogManager() {
-  if (auto* dialogs = fSession.FindService<Dialogs>()) dialogs->RemoveListener(fListener);
+  if (auto* dialogs = fSession.FindService<DialogStack>()) dialogs->RemoveListener(fListener);
   for (auto& window : fWindows) delete window.data();
   fWindows.clear();
 }
@@ -36,7 +36,7 @@ QtDialogWindow* QtDialogManager::WindowOf(const Boss* dialog) const {
 }
 
 QtDialogWindow* QtDialogManager::FrontWindow() const {
-  auto* dialogs = fSession.FindService<Dialogs>();
+  auto* dialogs = fSession.FindService<DialogStack>();
   return dialogs ? WindowOf(dialogs->Front()) : nullptr;
 }
 
@@ -47,14 +47,14 @@ QWidget* QtDialogManager::ParentFor(Boss* dialog) const {
     if (Boss* parentRoot = WidgetTree::WindowRootOf(Boss::Of(d->GetParentView())))
       if (QtDialogWindow* w = WindowOf(parentRoot)) return w;
   }
-  for (Boss* other : fSession.Service<Dialogs>().OpenDialogs())
+  for (Boss* other : fSession.Service<DialogStack>().OpenDialogs())
     if (other != dialog)
       if (QtDialogWindow* w = WindowOf(other)) return w;
   return fDefaultParent ? fDefaultParent.data() : QApplication::activeWindow();
 }
 
-void QtDialogManager::OnDialog(Boss* dialog, Dialogs::Change change) {
-  if (change == Dialogs::Change::kOpened) {
+void QtDialogManager::OnDialog(Boss* dialog, DialogStack::Change change) {
+  if (change == DialogStack::Change::kOpened) {
     if (WindowOf(dialog)) return;
     auto* window = new QtDialogWindow(*this, dialog, ParentFor(dialog));
     fWindows.insert(fWindows.begin(), window);

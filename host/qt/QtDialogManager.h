@@ -1,5 +1,5 @@
 // The Qt face of the host's dialogs: a QtDialogWindow for every dialog the host opens (learnt from
-// the Dialogs service), over the window of its parent dialog or the shell's current window, gone
+// the DialogStack service), over the window of its parent dialog or the shell's current window, gone
 // when the host closes the dialog. It owns the event dispatcher through which the mirrors deliver
 // the user's gestures, and after each gesture brings every window in step with the host's model and
 // tells the rest of the shell (HostChanged).
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/EventDispatcher.h"
 
 class Boss;
@@ -47,7 +47,7 @@ class QtDialogManager : public QObject {
   void DialogClosed(Boss* dialog);
 
  private:
-  void OnDialog(Boss* dialog, Dialogs::Change change);
+  void OnDialog(Boss* dialog, DialogStack::Change change);
   QWidget* ParentFor(Boss* dialog) const;
 
   Session& fSession;

@@ -374,7 +374,7 @@ void QtDialogWindow::AfterGesture() {
 void QtDialogWindow::Cancel() {
   if (!fDialog) return;
   auto* dialog = fDialog->Get<IDialog>();
-  auto& dialogs = fManager.GetSession().Service<Dialogs>();
+  auto& dialogs = fManager.GetSession().Service<DialogStack>();
   if (dialog && dialogs.Front() == fDialog) dialog->PressCancel();
   fManager.AfterGesture();
 }

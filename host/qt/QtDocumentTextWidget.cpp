@@ -7,9 +7,9 @@
 
 #include "IKinsokuTable.h"
 #include "InterfacePtr.h"
+#include "doc/Document.h"
 #include "qt/QtGraphicsPort.h"
 #include "runtime/Settings.h"
-#include "text/Document.h"
 #include "text/KinsokuTableRecords.h"
 #include "text/LineBreaker.h"
 #include "text/SelectionManager.h"

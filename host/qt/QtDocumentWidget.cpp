@@ -13,13 +13,13 @@
 
 #include "IKinsokuTable.h"
 #include "InterfacePtr.h"
+#include "doc/Document.h"
+#include "doc/DocumentStore.h"
+#include "doc/Documents.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDocumentTextWidget.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
-#include "text/Document.h"
-#include "text/DocumentStore.h"
-#include "text/Documents.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
 #include "text/StoryText.h"
@@ -146,7 +146,7 @@ QAction* QtDocumentWidget::EntryAction(ActionID action) const {
 }
 
 bool QtDocumentWidget::HasOpenDialog() const {
-  return !fSession.Service<Dialogs>().OpenDialogs().empty();
+  return !fSession.Service<DialogStack>().OpenDialogs().empty();
 }
 
 void QtDocumentWidget::BringToFront() {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
-void ClassTable::Add(BossClass cls) { fClasses[cls.fID] = std::move(cls); }
+void ClassTable::Add(BossClass cls) {
+  fClasses[cls.fID] = std::move(cls);
+}
 
 void ClassTable::Extend(ClassID id, PMIID iid, ImplementationID implID) {
   auto& cls = fClasses[id];
@@ -15,6 +18,12 @@ void ClassTable::Extend(ClassID id, PMIID iid, ImplementationID implID) {
     }
   }
   cls.fInterfaces.emplace_back(iid, implID);
+}
+
+void ClassTable::Define(ClassID id, std::string name,
+                        const std::vector<std::pair<PMIID, ImplementationID>>& interfaces) {
+  Declare(id, 0, std::move(name));
+  for (const auto& [iid, impl] : interfaces) Extend(id, iid, impl);
 }
 
 void ClassTable::Declare(ClassID id, ClassID parent, std::string name) {

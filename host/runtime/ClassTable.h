@@ -25,6 +25,8 @@ class ClassTable {
   // Makes a class known (or sets its parent and name) without touching its interfaces, so that
   // areas may declare and extend a class in any order.
   void Declare(ClassID id, ClassID parent, std::string name);
+  // Declares a class without parent and extends it by each entry, in order.
+  void Define(ClassID id, std::string name, const std::vector<std::pair<PMIID, ImplementationID>>& interfaces);
   bool Has(ClassID id) const { return fClasses.count(id) != 0; }
   const BossClass* Find(ClassID id) const;
   // The interface table with inheritance resolved: the parent's entries first, in their order,

@@ -1,8 +1,24 @@
 #include "Translations.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "KedString.h"
+
+namespace {
+std::vector<HostStrings::Func>& StringSources() {
+  static std::vector<HostStrings::Func> all;
+  return all;
+}
+}  // namespace
+
+HostStrings::HostStrings(Func f) {
+  StringSources().push_back(f);
+}
+
+void HostStrings::AddAll(Translations& translations) {
+  for (Func f : StringSources()) f(translations);
+}
 
 Translations::Translations(Session&) {
   // The locale of the environment, as the desktop would choose it; KED_LOCALE overrides it.
@@ -10,7 +26,7 @@ Translations::Translations(Session&) {
   if (!env || !*env) env = std::getenv("LC_ALL");
   if (!env || !*env) env = std::getenv("LANG");
   fLocale = env ? LocaleFromName(env) : kEnglishLocale;
-  AddHostStrings(*this);
+  HostStrings::AddAll(*this);
 }
 
 void Translations::AddTable(const std::string& localeName, const std::map<std::string, std::string>& table) {
@@ -36,11 +52,16 @@ bool Translations::IsKey(const std::string& key) const {
 
 std::string Translations::LocaleName(LocaleID locale) {
   switch (locale) {
-    case kJapaneseLocale: return "ja_JP";
-    case kKoreanLocale: return "ko_KR";
-    case kSimplifiedChineseLocale: return "zh_CN";
-    case kTraditionalChineseLocale: return "zh_TW";
-    default: return "en_US";
+    case kJapaneseLocale:
+      return "ja_JP";
+    case kKoreanLocale:
+      return "ko_KR";
+    case kSimplifiedChineseLocale:
+      return "zh_CN";
+    case kTraditionalChineseLocale:
+      return "zh_TW";
+    default:
+      return "en_US";
   }
 }
 
@@ -83,10 +104,15 @@ LocaleID WLocaleSetting::GetLocale() {
 
 int32 WLocaleSetting::GetUIScript() {
   switch (GetLocale()) {
-    case kJapaneseLocale: return kJapaneseScript;
-    case kKoreanLocale: return kKoreanScript;
-    case kSimplifiedChineseLocale: return kSimpChineseScript;
-    case kTraditionalChineseLocale: return kTradChineseScript;
-    default: return kRomanScript;
+    case kJapaneseLocale:
+      return kJapaneseScript;
+    case kKoreanLocale:
+      return kKoreanScript;
+    case kSimplifiedChineseLocale:
+      return kSimpChineseScript;
+    case kTraditionalChineseLocale:
+      return kTradChineseScript;
+    default:
+      return kRomanScript;
   }
 }

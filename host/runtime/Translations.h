@@ -9,8 +9,15 @@
 #include "Session.h"
 
 class Translations;
-// The host's own string tables (names of built-in items); defined by the text area.
-void AddHostStrings(Translations& translations);
+
+// A host area adds its own string tables (names of its built-in items) to every session's
+// translations, as it registers its classes (HostRegistration).
+class HostStrings {
+ public:
+  using Func = void (*)(Translations&);
+  explicit HostStrings(Func f);
+  static void AddAll(Translations& translations);
+};
 
 class Translations : public SessionService {
  public:

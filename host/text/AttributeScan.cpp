@@ -7,9 +7,9 @@
 #include "ICommand.h"
 #include "ITextAttributeSuite.h"
 #include "InterfacePtr.h"
+#include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "text/Database.h"
 #include "text/StoryList.h"
 #include "text/StoryText.h"
 

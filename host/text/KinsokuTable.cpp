@@ -1,9 +1,9 @@
 #include "text/KinsokuTable.h"
 
 #include "KedAssert.h"
+#include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "text/Database.h"
 
 namespace {
 constexpr const char* kSource = "host/text/KinsokuTable";

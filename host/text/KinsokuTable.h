@@ -7,7 +7,7 @@
 #include <string>
 
 #include "IKinsokuTable.h"
-#include "text/RecordState.h"
+#include "doc/RecordState.h"
 
 class KinsokuTable : public CKedPart<IKinsokuTable>, public RecordPart {
  public:

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "InterfacePtr.h"
+#include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
-#include "text/Database.h"
 
 namespace {
 bool Has(const std::vector<UID>& v, UID uid) {

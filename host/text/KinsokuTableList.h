@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "IKinsokuTable.h"
-#include "text/RecordState.h"
+#include "doc/RecordState.h"
 
 class Boss;
 

@@ -1,7 +1,7 @@
 #include "text/KinsokuTableRecords.h"
 
+#include "doc/Database.h"
 #include "text/BuiltInKinsokuData.h"
-#include "text/Database.h"
 #include "text/KinsokuTable.h"
 #include "text/KinsokuTableList.h"
 

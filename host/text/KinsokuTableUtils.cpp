@@ -9,11 +9,11 @@
 
 #include "IKinsokuTable.h"
 #include "UtilsBoss.h"
+#include "doc/Documents.h"
+#include "doc/KinsokuSetNameRule.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
-#include "text/Documents.h"
-#include "text/KinsokuSetNameRule.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
 
   IKedUnknown* QueryKinsokuTableOwner() const override {
     Documents& documents = Session_().Service<Documents>();
-    RecordFile* owner = documents.Front();
+    DocumentBase* owner = documents.Front();
     if (!owner) owner = &documents.Defaults();
     Boss* root = owner->GetRoot();
     return root ? root->QueryInterface(IID_IKEDUNKNOWN) : nullptr;

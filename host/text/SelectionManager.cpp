@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "text/Database.h"
 #include "text/StoryText.h"
 
 void SelectionManager::Select(UID story, int32 start, int32 end) {

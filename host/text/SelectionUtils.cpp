@@ -1,8 +1,8 @@
 // ISelectionUtils on kUtilsBoss: the active selection is the front document's selection boss.
 #include "UtilsBoss.h"
+#include "doc/Documents.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "text/Documents.h"
 
 namespace {
 

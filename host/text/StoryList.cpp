@@ -1,8 +1,8 @@
 #include "text/StoryList.h"
 
+#include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "text/Database.h"
 
 StoryList* StoryList::Of(const Boss* owner) {
   return owner ? dynamic_cast<StoryList*>(owner->Peek(IID_ISTORYLIST)) : nullptr;

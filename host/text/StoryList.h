@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KedHostIDs.h"
-#include "text/RecordState.h"
+#include "doc/RecordState.h"
 
 class Boss;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "doc/Database.h"
 #include "runtime/Session.h"
-#include "text/Database.h"
 
 void StoryText::Merge(std::vector<Run>& runs) {
   std::vector<Run> out;

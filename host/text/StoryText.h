@@ -9,7 +9,7 @@
 
 #include "KedHostIDs.h"
 #include "WideString.h"
-#include "text/RecordState.h"
+#include "doc/RecordState.h"
 
 struct StoryRun {
   int32 fStart = 0;

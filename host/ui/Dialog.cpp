@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ActiveContext.h"
-#include "Dialogs.h"
 #include "IEvent.h"
 #include "IPanelControlData.h"
 #include "ISubject.h"
@@ -17,6 +16,7 @@
 #include "runtime/Boss.h"
 #include "runtime/ImplementationRegistry.h"
 #include "runtime/Session.h"
+#include "ui/DialogStack.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void DialogImpl::Open(IControlView* parent, bool16) {
     WidgetTree::SetParent(self, parentBoss);  // the child's parent chain continues at that view
   }
   fState = kOpen;
-  auto& dialogs = session.Service<Dialogs>();
+  auto& dialogs = session.Service<DialogStack>();
   dialogs.WillOpen(self);
   auto* controller = self->Get<IDialogController>();
   auto initialize = [&] {
@@ -78,7 +78,7 @@ void DialogImpl::Open(IControlView* parent, bool16) {
     ActiveContext context;
     controller->InitializeDialogFields(&context);
   };
-  if (dialogs.GetOpenOrder() == Dialogs::OpenOrder::kAttachThenInitialize) {
+  if (dialogs.GetOpenOrder() == DialogStack::OpenOrder::kAttachThenInitialize) {
     AttachObservers();
     initialize();
   } else {
@@ -108,7 +108,7 @@ IControlView* DialogImpl::GetParentView() const {
 void DialogImpl::PressOK() {
   Boss* self = Self();
   if (fState != kOpen) return;
-  auto& dialogs = self->GetSession().Service<Dialogs>();
+  auto& dialogs = self->GetSession().Service<DialogStack>();
   if (dialogs.Front() != self) {
     KedReportAssertion(("OK ignored: the dialog is not in front: " + WidgetTree::Describe(self)).c_str(), kSourceFile,
                        __LINE__);
@@ -143,7 +143,7 @@ void DialogImpl::FocusFault(WidgetID fault) {
 void DialogImpl::PressCancel() {
   Boss* self = Self();
   if (fState != kOpen) return;
-  if (self->GetSession().Service<Dialogs>().Front() != self) {
+  if (self->GetSession().Service<DialogStack>().Front() != self) {
     KedReportAssertion(("Cancel ignored: the dialog is not in front: " + WidgetTree::Describe(self)).c_str(),
                        kSourceFile, __LINE__);
     return;
@@ -170,7 +170,7 @@ void DialogImpl::FinishClosing() {
   Boss* self = Self();
   KeepAlive alive(self);
   Session& session = self->GetSession();
-  auto& dialogs = session.Service<Dialogs>();
+  auto& dialogs = session.Service<DialogStack>();
   for (Boss* child : dialogs.ChildrenOf(self))
     if (DialogImpl* d = DialogOf(child)) d->Cancel();
   if (auto* controller = self->Get<IDialogController>()) {

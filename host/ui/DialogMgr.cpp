@@ -1,5 +1,5 @@
-// The application object (IApplication, kApplicationImpl) and the dialog manager (IDialogMgr,
-// kDialogMgrImpl), both on kApplicationBoss.
+// The dialog manager (IDialogMgr, kDialogMgrImpl) on kApplicationBoss: dialogs from the view
+// resources of loaded plug-ins.
 //
 // Host choices: the resource specification's locale does not choose a layout (layouts are the
 // same in every locale; their texts are translated when shown) and a dialog is always built at
@@ -7,7 +7,6 @@
 // movable and resizable are kept by no one.
 #include <string>
 
-#include "Dialogs.h"
 #include "ISession.h"
 #include "KedAssert.h"
 #include "runtime/Boss.h"
@@ -15,6 +14,7 @@
 #include "runtime/ImplementationRegistry.h"
 #include "runtime/PluginLoader.h"
 #include "runtime/Session.h"
+#include "ui/DialogStack.h"
 
 namespace {
 
@@ -28,12 +28,6 @@ std::string TypeName(RsrcType type) {
   }
   return s;
 }
-
-class ApplicationImpl : public CKedPart<IApplication> {
- public:
-  using CKedPart::CKedPart;
-  IDialogMgr* QueryDialogMgr() const override { return static_cast<IDialogMgr*>(QueryInterface(IID_IDIALOGMGR)); }
-};
 
 class DialogMgrImpl : public CKedPart<IDialogMgr> {
  public:
@@ -54,14 +48,12 @@ class DialogMgrImpl : public CKedPart<IDialogMgr> {
                          kSourceFile, __LINE__);
       return nullptr;
     }
-    return session.Service<Dialogs>().Create(*view, kind, origin);
+    return session.Service<DialogStack>().Create(*view, kind, origin);
   }
 };
 
 HostRegistration gRegistration([](ClassTable& classes, ImplementationRegistry& registry) {
-  registry.Install(HostFactory<ApplicationImpl>(kApplicationImpl));
   registry.Install(HostFactory<DialogMgrImpl>(kDialogMgrImpl));
-  classes.Extend(kApplicationBoss, IID_IAPPLICATION, kApplicationImpl);
   classes.Extend(kApplicationBoss, IID_IDIALOGMGR, kDialogMgrImpl);
 });
 

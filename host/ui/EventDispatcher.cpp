@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "Dialogs.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
 #include "KeyFocus.h"
 #include "WidgetTree.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
+#include "ui/DialogStack.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ Boss* EventDispatcher::HitTest(Boss* window, PMPoint windowPoint) {
 }
 
 Boss* EventDispatcher::Resolve(Boss* window, Delivery* d) const {
-  auto* dialogs = fSession.FindService<Dialogs>();
+  auto* dialogs = fSession.FindService<DialogStack>();
   Boss* front = dialogs ? dialogs->Front() : nullptr;
   if (!window) window = front;
   if (front && window != front) {

@@ -13,12 +13,12 @@ namespace {
 
 using Entries = std::vector<std::pair<PMIID, ImplementationID>>;
 
+// Every widget class: the view, subject and parent chain, then its own entries.
 void Define(ClassTable& classes, ClassID id, const char* name, const Entries& own) {
-  classes.Declare(id, 0, name);
   Entries all = {
       {IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
   all.insert(all.end(), own.begin(), own.end());
-  for (const auto& [iid, impl] : all) classes.Extend(id, iid, impl);
+  classes.Define(id, name, all);
 }
 
 HostRegistration gRegistration([](ClassTable& classes, ImplementationRegistry&) {

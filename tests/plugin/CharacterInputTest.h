@@ -17,7 +17,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/EventDispatcher.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
@@ -171,7 +171,7 @@ class CharacterInputTest : public DialogFixture {
     return n;
   }
 
-  Dialogs& OpenDialogs() { return session().Service<Dialogs>(); }
+  DialogStack& OpenDialogs() { return session().Service<DialogStack>(); }
   // The New Set dialog when it is the front dialog over the main dialog; nil otherwise.
   IDialog* NewSetDialog() {
     Boss* front = OpenDialogs().Front();

@@ -9,7 +9,7 @@
 #include "KinsokuDlgID.h"
 #include "runtime/PluginLoader.h"
 #include "ui/Dialog.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 
 namespace {
 
@@ -97,9 +97,9 @@ TEST_F(ControllerTest, SetsUpTheFourTablesAndSelectsTheEndCellOfClassZero) {
 }
 
 TEST_F(ControllerTest, EitherOpeningOrderEndsInTheSameState) {
-  for (auto order : {Dialogs::OpenOrder::kAttachThenInitialize, Dialogs::OpenOrder::kInitializeThenAttach}) {
-    SCOPED_TRACE(order == Dialogs::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
-    session().Service<Dialogs>().SetOpenOrder(order);
+  for (auto order : {DialogStack::OpenOrder::kAttachThenInitialize, DialogStack::OpenOrder::kInitializeThenAttach}) {
+    SCOPED_TRACE(order == DialogStack::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
+    session().Service<DialogStack>().SetOpenOrder(order);
     IDialog* dialog = OpenMainDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ShownName(), "Mine");

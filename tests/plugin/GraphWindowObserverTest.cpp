@@ -13,7 +13,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Invalidations.h"
 
 namespace {
@@ -143,9 +143,9 @@ TEST_F(GraphWindowObserverTest, EveryTableFitsItsOwnClassWhenTheDialogOpens) {
   fDialog->PressCancel();
   SetRunSet(0, 0, 4, AddUserSet("Big", kBigClasses));
   SelectText(0, 0, 3);
-  for (auto order : {Dialogs::OpenOrder::kAttachThenInitialize, Dialogs::OpenOrder::kInitializeThenAttach}) {
-    SCOPED_TRACE(order == Dialogs::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
-    session().Service<Dialogs>().SetOpenOrder(order);
+  for (auto order : {DialogStack::OpenOrder::kAttachThenInitialize, DialogStack::OpenOrder::kInitializeThenAttach}) {
+    SCOPED_TRACE(order == DialogStack::OpenOrder::kAttachThenInitialize ? "attach first" : "initialize first");
+    session().Service<DialogStack>().SetOpenOrder(order);
     fDialog = OpenMainDialog();
     ASSERT_NE(fDialog, nullptr);
     ASSERT_EQ(SetManager()->GetCurrentSetName().GetUTF8(), "Big");

@@ -10,7 +10,7 @@
 #include "runtime/PluginLoader.h"
 #include "runtime/SessionBusy.h"
 #include "ui/ActiveContext.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Menus.h"
 
 namespace {
@@ -44,7 +44,7 @@ class MenuComponentTest : public DialogFixture {
     DialogFixture::TearDown();
   }
   ::Menus& Menus() { return session().Service<::Menus>(); }
-  Dialogs& OpenDialogs() { return session().Service<Dialogs>(); }
+  DialogStack& OpenDialogs() { return session().Service<DialogStack>(); }
 
   // The state the component gives the action, asked with one entry for it.
   int16 Refreshed() {

@@ -24,7 +24,7 @@ TEST_F(NewSetDialogTest, OpensOverTheMainDialogWithTheSetsAndAProposedName) {
   Boss* dialog = NewSetDialog();
   EXPECT_EQ(NewSet()->GetState(), IDialog::kOpen);
   EXPECT_EQ(Boss::Of(NewSet()->GetParentView()), fMainBoss) << "a child of the main dialog";
-  const std::vector<Boss*> children = session().Service<Dialogs>().ChildrenOf(fMainBoss);
+  const std::vector<Boss*> children = session().Service<DialogStack>().ChildrenOf(fMainBoss);
   ASSERT_EQ(children.size(), 1u);
   EXPECT_EQ(children[0], dialog);
 
@@ -359,13 +359,13 @@ TEST_F(NewSetDialogTest, EachOpeningIsAFreshDialogAndClosingLeavesOnlyTheMainDia
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     OpenNewSet();
-    EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+    EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
     if (i == 1)
       NewSet()->PressOK();
     else
       NewSet()->PressCancel();
-    EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
-    EXPECT_EQ(session().Service<Dialogs>().Front(), fMainBoss);
+    EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
+    EXPECT_EQ(session().Service<DialogStack>().Front(), fMainBoss);
   }
   EXPECT_EQ(Current(), "Mine copy");
 }

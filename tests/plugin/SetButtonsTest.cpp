@@ -94,7 +94,7 @@ TEST_F(SetButtonsTest, APressCountsOnlyUnderTheButtonProtocol) {
   }
   EXPECT_EQ(AlertCount(), alerts);
   EXPECT_EQ(NewSetDialog(), nullptr);
-  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
 }
 
 TEST_F(SetButtonsTest, SaveWritesTheSetAndTheButtonTurnsDisabled) {

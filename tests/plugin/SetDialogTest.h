@@ -16,7 +16,7 @@
 #include "runtime/Boss.h"
 #include "runtime/Translations.h"
 #include "ui/Dialog.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 
 class SetDialogTest : public DialogFixture {
  protected:
@@ -84,7 +84,7 @@ class SetDialogTest : public DialogFixture {
   // ---- the New Set dialog ----
   // The dialog in front when it is the New Set dialog; nil otherwise.
   Boss* NewSetDialog() {
-    Boss* front = session().Service<Dialogs>().Front();
+    Boss* front = session().Service<DialogStack>().Front();
     return front && front->GetClass() == kKinsokuNewSetDlgBoss ? front : nullptr;
   }
   Boss* NewSetWidget(WidgetID id) {

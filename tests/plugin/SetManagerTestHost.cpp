@@ -3,7 +3,7 @@
 #include "ITextAttributeSuite.h"
 #include "InterfacePtr.h"
 #include "SetManagerTest.h"
-#include "text/Document.h"
+#include "doc/Document.h"
 #include "text/StoryText.h"
 
 namespace {

@@ -31,6 +31,9 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "UserSets.h"
+#include "doc/Document.h"
+#include "doc/DocumentStore.h"
+#include "doc/Documents.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
@@ -38,14 +41,11 @@
 #include "qt/QtHostedWidget.h"
 #include "qt/QtPresenter.h"
 #include "runtime/Translations.h"
-#include "text/Document.h"
-#include "text/DocumentStore.h"
-#include "text/Documents.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
 #include "text/SelectionManager.h"
 #include "text/StoryText.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
 #include "ui/Presenter.h"
@@ -84,7 +84,7 @@ class ShellTest : public HostFixture {
   }
 
   void TearDown() override {
-    session().Service<Dialogs>().CloseAll();
+    session().Service<DialogStack>().CloseAll();
     delete fWindow.data();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<QtDocumentWidget*>(w)) delete w;
@@ -96,7 +96,7 @@ class ShellTest : public HostFixture {
   }
 
   ScriptedPresenter& Answers() { return *session().Service<Alerts>().GetScripted(); }
-  Boss* Dialog() { return session().Service<Dialogs>().Front(); }
+  Boss* Dialog() { return session().Service<DialogStack>().Front(); }
   QtDialogWindow* DialogWindow() { return fDialogs->FrontWindow(); }
   IKinsokuDlgSetManager* SetManager() { return Dialog() ? Dialog()->Get<IKinsokuDlgSetManager>() : nullptr; }
   Boss* HostWidget(WidgetID id) { return WidgetTree::FindByID(Dialog(), id); }
@@ -213,7 +213,7 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   // OK closes the editor and applies Japanese Hard to the whole selection.
   QPointer<QtDialogWindow> closing = window;
   PressButton("OKButton");
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
   EXPECT_EQ(fDialogs->FrontWindow(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closing.isNull()) << "the Qt dialog outlives the host's";
@@ -286,7 +286,7 @@ TEST_F(ShellTest, TypingAndInputMethodCommitsReachTheEntryFieldAndReturnAddsThem
   const std::u32string saved = KinsokuTableLists(fDocument->GetDatabase(), SetNamed("Newspaper"))[0];
   EXPECT_EQ(saved.substr(saved.size() - 2), U"漢字");
   PressButton("CancelButton");
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
   EXPECT_EQ(Runs(0)[1], newspaperRun);
   EXPECT_TRUE(fDocument->IsModified());
   EXPECT_TRUE(Answers().Unanswered().empty());
@@ -305,7 +305,7 @@ TEST_F(ShellTest, AnEditOfABuiltInSetOpensTheNewSetDialogOverTheEditor) {
   // Return in a built-in set asks first; OK opens the New Set dialog over the editor's window.
   Answers().QueueAnswerLabel("OK");
   QTest::keyClick(field, Qt::Key_Return);
-  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
   QtDialogWindow* newSet = DialogWindow();
   ASSERT_NE(newSet, nullptr);
   ASSERT_NE(newSet, editor);
@@ -325,7 +325,7 @@ TEST_F(ShellTest, AnEditOfABuiltInSetOpensTheNewSetDialogOverTheEditor) {
 
   // Its OK creates the set from the base, loads it into the editor and adds the waiting character.
   PressButton("OKButton");
-  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
   EXPECT_EQ(DialogWindow(), editor);
   EXPECT_EQ(CurrentSetName(), "Mine");
   EXPECT_TRUE(SetManager()->IsCurrentSetEditable());
@@ -337,7 +337,7 @@ TEST_F(ShellTest, AnEditOfABuiltInSetOpensTheNewSetDialogOverTheEditor) {
   // The editor's OK saves on request and applies the new set to the selected text.
   Answers().QueueAnswerLabel("Yes");
   PressButton("OKButton");
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
   const UID mine = SetNamed("Mine");
   ASSERT_NE(mine, kInvalidUID);
   EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, mine}));
@@ -362,7 +362,7 @@ TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   list->setFocus();
   while (list->currentIndex() < soft) QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(CurrentSetName(), "Japanese Soft");
-  EXPECT_EQ(session().Service<Dialogs>().Front(), Dialog());
+  EXPECT_EQ(session().Service<DialogStack>().Front(), Dialog());
 
   // A scroll bar's step scrolls its table by a row through the host's scroll data.
   auto* bar = Mirror<QScrollBar>("ScrollBar0");
@@ -396,12 +396,12 @@ TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fMessage,
             session().Service<Translations>().Translate("Kinsoku_Create_Set"));
   EXPECT_EQ(SetManager()->GetCharCount(0), count);
-  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
 
   // The dialog's close button is Cancel: the text keeps its set.
   const std::vector<StoryRun> runs = Runs(0);
   DialogWindow()->close();
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
   EXPECT_EQ(Runs(0), runs);
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
@@ -494,12 +494,12 @@ TEST_F(ShellTest, AUserSetNamedLikeAKeyIsShownAsTyped) {
 
   // The New Set dialog offers it and proposes a copy under its own name.
   PressButton("NewButton");
-  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
   EXPECT_EQ(Mirror<QComboBox>("BaseList")->currentText().toStdString(), "Kinsoku_Existed");
   EXPECT_EQ(Mirror<QLineEdit>("SetName")->text().toStdString(), "Kinsoku_Existed copy");
   PressButton("CancelButton");
   PressButton("CancelButton");
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
 }
 
 TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
@@ -729,7 +729,7 @@ TEST_F(ShellAlertTest, EscapeOrTheCloseButtonOnTheOKPromptIsCancel) {
     EXPECT_FALSE(seen.fStillOpen);
     EXPECT_EQ(LastAnswer(), 3);
     // The editor stays open with the edit in it; nothing was saved or applied.
-    ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+    ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
     EXPECT_TRUE(SetManager()->IsModified());
     EXPECT_EQ(SetManager()->GetCharCount(0), stored + 1);
     EXPECT_EQ(StoredLength("Newspaper", 0), stored);
@@ -739,7 +739,7 @@ TEST_F(ShellAlertTest, EscapeOrTheCloseButtonOnTheOKPromptIsCancel) {
   // Yes still saves and applies.
   DismissAlert([&] { PressButton("OKButton"); }, Dismiss::kClick, "Yes");
   EXPECT_EQ(LastAnswer(), 1);
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
   EXPECT_EQ(StoredLength("Newspaper", 0), stored + 1);
 }
 
@@ -787,7 +787,7 @@ TEST_F(ShellAlertTest, EscapeOnAConfirmationIsItsCancel) {
   EXPECT_EQ(seen.fOrder, PlatformOrder({"OK", "Cancel"}));
   EXPECT_FALSE(seen.fStillOpen);
   EXPECT_EQ(LastAnswer(), 2);
-  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 1u);
+  EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
   EXPECT_EQ(SetManager()->GetCharCount(0), count);
   EXPECT_TRUE(SetManager()->GetPendingChars().IsEmpty());
 
@@ -830,7 +830,7 @@ TEST_F(ShellAlertTest, EscapeClosesTheOneButtonAlerts) {
 
   // Warning: the New Set dialog refuses an empty name and stays open.
   PressButton("NewButton");
-  ASSERT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
   auto* name = Mirror<QLineEdit>("SetName");
   name->selectAll();
   QTest::keyClick(name, Qt::Key_Backspace);
@@ -838,10 +838,10 @@ TEST_F(ShellAlertTest, EscapeClosesTheOneButtonAlerts) {
   ASSERT_TRUE(seen.fShown);
   EXPECT_EQ(seen.fText.toStdString(), session().Service<Translations>().Translate("Please supply a Kinsoku set name."));
   EXPECT_FALSE(seen.fStillOpen);
-  EXPECT_EQ(session().Service<Dialogs>().OpenDialogs().size(), 2u);
+  EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
   PressButton("CancelButton");
   PressButton("CancelButton");
-  EXPECT_TRUE(session().Service<Dialogs>().OpenDialogs().empty());
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
 }
 
 }  // namespace

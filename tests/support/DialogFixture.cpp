@@ -7,7 +7,7 @@
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
-#include "ui/Dialogs.h"
+#include "ui/DialogStack.h"
 #include "ui/WidgetTree.h"
 
 namespace {
@@ -68,14 +68,14 @@ void DialogFixture::SetUp() {
 
 void DialogFixture::TearDown() {
   fRecorder.Detach();
-  if (fSession) session().Service<Dialogs>().CloseAll();
+  if (fSession) session().Service<DialogStack>().CloseAll();
   fDialogBoss = nullptr;
   DocumentFixture::TearDown();
 }
 
 IKedUnknown* DialogFixture::MakeSetManagerDialog() {
   IDialog* dialog =
-      session().Service<Dialogs>().Create(SetManagerDialogResource(), 1, "the fixture's set-manager dialog");
+      session().Service<DialogStack>().Create(SetManagerDialogResource(), 1, "the fixture's set-manager dialog");
   if (!dialog) return nullptr;
   fDialogBoss = Boss::Of(dialog);
   fRecorder.Attach(fDialogBoss, IID_IKINSOKUDLGSETMANAGER);

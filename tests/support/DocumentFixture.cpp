@@ -5,7 +5,7 @@
 #include "ICommand.h"
 #include "InterfacePtr.h"
 #include "UserSets.h"
-#include "text/Documents.h"
+#include "doc/Documents.h"
 #include "text/KinsokuTableList.h"
 #include "text/StoryText.h"
 
@@ -42,7 +42,7 @@ Document& DocumentFixture::Doc() {
   return *front;
 }
 
-RecordFile& DocumentFixture::Owner() {
+DocumentBase& DocumentFixture::Owner() {
   Documents& documents = session().Service<Documents>();
   if (Document* front = documents.Front()) return *front;
   return documents.Defaults();

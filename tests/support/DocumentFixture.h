@@ -10,7 +10,7 @@
 #include "IKinsokuTable.h"
 
 class Document;
-class RecordFile;
+class DocumentBase;
 
 class DocumentFixture : public HostFixture {
  protected:
@@ -48,5 +48,5 @@ class DocumentFixture : public HostFixture {
   // Closes the front document (the defaults' workspace then owns the tables).
   void CloseDocument();
   // The front document, or the defaults' workspace when no document is open.
-  RecordFile& Owner();
+  DocumentBase& Owner();
 };

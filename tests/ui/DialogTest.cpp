@@ -150,7 +150,7 @@ TEST_F(DialogTest, OpeningAttachesEveryObserverInLayoutOrderThenInitializes) {
 }
 
 TEST_F(DialogTest, TheOtherOpeningOrderInitializesFirst) {
-  dialogs().SetOpenOrder(Dialogs::OpenOrder::kInitializeThenAttach);
+  dialogs().SetOpenOrder(DialogStack::OpenOrder::kInitializeThenAttach);
   Boss* d = MakeObserved("D");
   ASSERT_NE(d, nullptr);
   DialogIn(d)->Open();
@@ -372,8 +372,8 @@ TEST_F(DialogTest, TheDialogsOwnButtonsPressItsOKAndCancel) {
 
 TEST_F(DialogTest, ListenersHearDialogsOpenAndClose) {
   Strings heard;
-  int id = dialogs().AddListener([&](Boss* d, Dialogs::Change change) {
-    heard.push_back(std::string(change == Dialogs::Change::kOpened ? "opened:" : "closed:") + d->GetName() + ":" +
+  int id = dialogs().AddListener([&](Boss* d, DialogStack::Change change) {
+    heard.push_back(std::string(change == DialogStack::Change::kOpened ? "opened:" : "closed:") + d->GetName() + ":" +
                     std::to_string(int(DialogIn(d)->GetState())));
   });
   Boss* d = MakeObserved("D");

@@ -1,0 +1,153 @@
+#include "doc/FileReplacement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "doc/StoreDisk.h"
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first bytes of a name, at most max, not cutting a UTF-8 sequence.
+std::string Shortened(const std::string& name, size_t max) {
+  if (name.size() <= max) return name;
+  size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
+}  // namespace
+
+FileReplacement::~FileReplacement() {
+  if (fFile >= 0) ::close(fFile);
+  if (!fTemp.empty() && !fCommitted) (void)StoreDisk::Current().UnlinkAt(fDir, fTemp.c_str());
+  if (fDir >= 0) ::close(fDir);
+}
+
+bool FileReplacement::Begin(const std::string& path, std::string* why) {
+  StoreDisk& disk = StoreDisk::Current();
+  fPath = path;
+  auto refuse = [&](const std::string& reason) {
+    fRefused = true;
+    *why = reason;
+    return false;
+  };
+
+  // Saving through a symbolic link replaces the file it points to, not the link.
+  std::string target = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  fExists = ::stat(target.c_str(), &st) == 0;
+  if (!fExists && errno != ENOENT) {
+    *why = FileProblem(errno, target);
+    return false;
+  }
+  if (fExists && !S_ISREG(st.st_mode)) return refuse("it is not a file");
+  fBase = BaseOf(target);
+  const std::string dir = DirectoryOf(target);
+  fDir = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fDir < 0) {
+    *why = FileProblem(errno, dir);
+    return false;
+  }
+  if (fExists) {
+    const int denied = disk.AccessAt(fDir, fBase.c_str(), W_OK) == 0 ? 0 : errno;
+    if (denied == EROFS) return refuse(FileProblem(EROFS, path));
+    // A file marked read-only stays as it is, also for the superuser, whom its mode does not stop.
+    if ((st.st_mode & 0222) == 0) return refuse("the file is read-only");
+    if (denied == EACCES) return refuse("there is no permission to change the file");
+    if (denied != 0) return refuse(FileProblem(denied, path));
+  }
+
+  // Room for ".", the name, ".save-", a process ID and a counter within the file system's limit.
+  long nameMax = ::fpathconf(fDir, _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = NAME_MAX;
+  const size_t room = size_t(nameMax) > 32 ? size_t(nameMax) - 32 : 1;
+  const std::string prefix = "." + Shortened(fBase, room) + ".save-";
+  RemoveStaleTemporaryFiles(prefix);
+
+  int err = 0;
+  for (int n = 0; fFile < 0 && n < 100; ++n) {
+    fTemp = prefix + std::to_string(::getpid()) + "-" + std::to_string(n);
+    fFile = disk.OpenAt(fDir, fTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    err = errno;
+    if (fFile < 0 && err != EEXIST) break;
+  }
+  if (fFile < 0) {
+    fTemp.clear();
+    if (err == EACCES || err == EPERM)
+      *why = "there is no permission to write in the folder \"" + dir + "\"";
+    else
+      *why = FileProblem(err, path);
+    return false;
+  }
+  if (fExists) (void)disk.FChmod(fFile, st.st_mode & 07777);
+  return true;
+}
+
+bool FileReplacement::Commit(const void* data, size_t size, std::string* why) {
+  StoreDisk& disk = StoreDisk::Current();
+  auto fail = [&](int err) {
+    *why = FileProblem(err, fPath);
+    return false;
+  };
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = disk.Write(fFile, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return fail(EIO);
+    p += n;
+    size -= size_t(n);
+  }
+  if (disk.FSync(fFile) != 0) return fail(errno);
+  int closed = ::close(fFile);
+  fFile = -1;
+  if (closed != 0) return fail(errno);
+  if (disk.RenameAt(fDir, fTemp.c_str(), fBase.c_str()) != 0) return fail(errno);
+  fCommitted = true;
+  // The rename is durable only once the folder is on the disk; the new file is in place either
+  // way, so a folder that cannot be flushed is no failure.
+  (void)disk.FSync(fDir);
+  return true;
+}
+
+void FileReplacement::RemoveStaleTemporaryFiles(const std::string& prefix) {
+  int fd = ::dup(fDir);
+  if (fd < 0) return;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return;
+  }
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid <= 0 || pid == long(::getpid())) continue;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) (void)StoreDisk::Current().UnlinkAt(fDir, name.c_str());
+  }
+  ::closedir(d);
+}

@@ -1,0 +1,7 @@
+#include "doc/Workspace.h"
+
+void Workspace::InitNew() {
+  MakeRoot(kWorkspaceBoss);
+  GetDatabase().ClearHistory();
+  SetModified(false);
+}

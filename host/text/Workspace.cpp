@@ -1,7 +1,0 @@
-#include "text/Workspace.h"
-
-void Workspace::InitNew() {
-  MakeRoot(kWorkspaceBoss);
-  GetDatabase().ClearHistory();
-  SetModified(false);
-}
