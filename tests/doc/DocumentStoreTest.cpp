@@ -10,7 +10,7 @@
 #include "StoreTestFiles.h"
 #include "doc/DocumentStore.h"
 #include "doc/SampleDocument.h"
-#include "doc/StoreFile.h"
+#include "doc/StoreResult.h"
 #include "doc/Workspace.h"
 #include "text/BuiltInKinsokuData.h"
 
@@ -318,7 +318,7 @@ TEST_F(DocumentStoreTest, ProblemsAreCountedBeyondTheFirstTwenty) {
             "");
   StoreResult r;
   EXPECT_FALSE(DocumentStore::Open(session(), path, &r));
-  ASSERT_EQ(r.fProblems.size(), StoreFile::kMaxProblems + 1);
+  ASSERT_EQ(r.fProblems.size(), StoreResult::kMaxProblems + 1);
   EXPECT_EQ(r.fProblems.back(), "… and 10 more");
 }
 
