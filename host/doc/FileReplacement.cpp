@@ -50,38 +50,30 @@ bool FileReplacement::Begin(const std::string& path, std::string* why) {
     *why = reason;
     return false;
   };
+  auto fail = [&](int err, const std::string& on) {
+    *why = FileProblem(err, on);
+    return false;
+  };
+  struct stat st {};
+  // Finding no file is no failure: then there is none to replace.
+  auto look = [&](const std::string& at, int flags) {
+    fExists = disk.FStatAt(AT_FDCWD, at.c_str(), &st, flags) == 0;
+    return fExists || errno == ENOENT;
+  };
 
   // Saving through a symbolic link replaces the file it points to, not the link; a link that
   // leads nowhere is replaced itself.
   std::string target = path;
-  struct stat st {};
-  fExists = disk.FStatAt(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!fExists && errno != ENOENT) {
-    *why = FileProblem(errno, path);
-    return false;
-  }
+  if (!look(path, AT_SYMLINK_NOFOLLOW)) return fail(errno, path);
   if (fExists && S_ISLNK(st.st_mode)) {
-    if (disk.RealPath(path.c_str(), &target) != 0) {
-      if (errno != ENOENT) {
-        *why = FileProblem(errno, path);
-        return false;
-      }
-      target = path;
-    }
-    fExists = disk.FStatAt(AT_FDCWD, target.c_str(), &st, 0) == 0;
-    if (!fExists && errno != ENOENT) {
-      *why = FileProblem(errno, target);
-      return false;
-    }
+    if (disk.RealPath(path.c_str(), &target) != 0 && errno != ENOENT) return fail(errno, path);
+    if (!look(target, 0)) return fail(errno, target);
   }
   if (fExists && !S_ISREG(st.st_mode)) return refuse("it is not a file");
   fBase = BaseOf(target);
   const std::string dir = DirectoryOf(target);
   fDir = disk.OpenAt(AT_FDCWD, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fDir < 0) {
-    *why = FileProblem(errno, dir);
-    return false;
-  }
+  if (fDir < 0) return fail(errno, dir);
   if (fExists) {
     const int denied = disk.AccessAt(fDir, fBase.c_str(), W_OK) == 0 ? 0 : errno;
     if (denied == EROFS) return refuse(FileProblem(EROFS, path));
@@ -110,10 +102,8 @@ bool FileReplacement::Begin(const std::string& path, std::string* why) {
   }
   if (fFile < 0) {
     fTemp.clear();
-    if (err == EACCES || err == EPERM)
-      *why = "there is no permission to write in the folder \"" + dir + "\"";
-    else
-      *why = FileProblem(err, path);
+    if (err != EACCES && err != EPERM) return fail(err, path);
+    *why = "there is no permission to write in the folder \"" + dir + "\"";
     return false;
   }
   // The mask of the process may have taken bits away, and the file may have more than these.

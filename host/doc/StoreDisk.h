@@ -26,7 +26,8 @@ class StoreDisk {
   virtual int FChmod(int fd, mode_t mode);
   virtual int RenameAt(int dir, const char* from, const char* to);
   virtual int UnlinkAt(int dir, const char* name);
-  // realpath(3): the absolute path of path with every symbolic link resolved, into *resolved.
+  // realpath(3): the absolute path of path with every symbolic link resolved, into *resolved (left
+  // as it was on failure).
   virtual int RealPath(const char* path, std::string* resolved);
   // The names in the open folder dir, without "." and "..", read through a descriptor of its own.
   virtual int ReadDir(int dir, std::vector<std::string>* names);
