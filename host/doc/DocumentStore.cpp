@@ -173,12 +173,7 @@ std::vector<std::string> DocumentStore::Fill(Workspace& workspace, const StoreIm
 
 StoreResult DocumentStore::Save(Document& doc, const std::string& path) {
   const std::string target = path.empty() ? doc.GetPath() : path;
-  if (target.empty()) {
-    StoreResult r;
-    r.fOK = false;
-    r.fMessage = "Cannot save the document: it has no file yet.";
-    return r;
-  }
+  if (target.empty()) return StoreResult::Failure("Cannot save the document: it has no file yet.");
   StoreResult r = StoreFile::Write(target, ImageOf(doc));
   if (r) {
     doc.SetPath(target);
@@ -196,9 +191,7 @@ std::unique_ptr<Document> DocumentStore::Open(Session& session, const std::strin
   auto doc = std::make_unique<Document>(session);
   std::vector<std::string> problems = Fill(*doc, image);
   if (!problems.empty()) {
-    r.fOK = false;
-    r.fMessage = "\"" + path + "\" holds invalid data; it was not opened.";
-    r.fProblems = std::move(problems);
+    r = StoreResult::Failure("\"" + path + "\" holds invalid data; it was not opened.", std::move(problems));
     return nullptr;
   }
   doc->SetPath(path);
@@ -224,9 +217,7 @@ std::unique_ptr<Workspace> DocumentStore::OpenDefaults(Session& session, const s
   auto workspace = std::make_unique<Workspace>(session);
   std::vector<std::string> problems = Fill(*workspace, image);
   if (!problems.empty()) {
-    r.fOK = false;
-    r.fMessage = "\"" + path + "\" holds invalid data; the defaults were not read.";
-    r.fProblems = std::move(problems);
+    r = StoreResult::Failure("\"" + path + "\" holds invalid data; the defaults were not read.", std::move(problems));
     return nullptr;
   }
   workspace->SetPath(path);

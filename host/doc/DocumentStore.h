@@ -46,7 +46,7 @@ class DocumentStore {
   static StoreImage ImageOf(const Document& doc);
   static StoreImage ImageOf(const Workspace& workspace, const Settings::Map& settings);
   // Fills a document (or workspace) that has no root yet from an image that passed
-  // StoreFile::Check; answers the problems that only the live model can find (built-in keys).
+  // StoreCheck; answers the problems that only the live model can find (built-in keys).
   static std::vector<std::string> Fill(Document& doc, const StoreImage& image);
   static std::vector<std::string> Fill(Workspace& workspace, const StoreImage& image);
 };

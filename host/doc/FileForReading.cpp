@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -17,19 +16,20 @@ std::string Quoted(const std::string& path) {
 }  // namespace
 
 FileForReading::~FileForReading() {
-  if (fFD >= 0) ::close(fFD);
+  if (fFD >= 0) (void)StoreDisk::Current().Close(fFD);
 }
 
 bool FileForReading::Open(const std::string& path, std::string* message) {
   fPath = path;
+  StoreDisk& disk = StoreDisk::Current();
   // Non-blocking, so that a pipe or a device is refused instead of waited on.
-  fFD = StoreDisk::Current().OpenAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  fFD = disk.OpenAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fFD < 0) {
     *message = "Cannot open " + Quoted(path) + ": " + FileProblem(errno, path) + ".";
     return false;
   }
   struct stat st {};
-  if (::fstat(fFD, &st) != 0) {
+  if (disk.FStatAt(fFD, "", &st, AT_EMPTY_PATH) != 0) {
     *message = "Cannot open " + Quoted(path) + ": " + FileProblem(errno, path) + ".";
     return false;
   }

@@ -1,6 +1,5 @@
 #include "doc/FileReplacement.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "doc/StoreDisk.h"
 
@@ -36,9 +36,10 @@ std::string Shortened(const std::string& name, size_t max) {
 }  // namespace
 
 FileReplacement::~FileReplacement() {
-  if (fFile >= 0) ::close(fFile);
-  if (!fTemp.empty() && !fCommitted) (void)StoreDisk::Current().UnlinkAt(fDir, fTemp.c_str());
-  if (fDir >= 0) ::close(fDir);
+  StoreDisk& disk = StoreDisk::Current();
+  if (fFile >= 0) (void)disk.Close(fFile);
+  if (!fTemp.empty() && !fCommitted) (void)disk.UnlinkAt(fDir, fTemp.c_str());
+  if (fDir >= 0) (void)disk.Close(fDir);
 }
 
 bool FileReplacement::Begin(const std::string& path, std::string* why) {
@@ -49,29 +50,30 @@ bool FileReplacement::Begin(const std::string& path, std::string* why) {
     *why = reason;
     return false;
   };
-
-  // Saving through a symbolic link replaces the file it points to, not the link.
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  fExists = ::stat(target.c_str(), &st) == 0;
-  if (!fExists && errno != ENOENT) {
-    *why = FileProblem(errno, target);
+  auto fail = [&](int err, const std::string& on) {
+    *why = FileProblem(err, on);
     return false;
+  };
+  struct stat st {};
+  // Finding no file is no failure: then there is none to replace.
+  auto look = [&](const std::string& at, int flags) {
+    fExists = disk.FStatAt(AT_FDCWD, at.c_str(), &st, flags) == 0;
+    return fExists || errno == ENOENT;
+  };
+
+  // Saving through a symbolic link replaces the file it points to, not the link; a link that
+  // leads nowhere is replaced itself.
+  std::string target = path;
+  if (!look(path, AT_SYMLINK_NOFOLLOW)) return fail(errno, path);
+  if (fExists && S_ISLNK(st.st_mode)) {
+    if (disk.RealPath(path.c_str(), &target) != 0 && errno != ENOENT) return fail(errno, path);
+    if (!look(target, 0)) return fail(errno, target);
   }
   if (fExists && !S_ISREG(st.st_mode)) return refuse("it is not a file");
   fBase = BaseOf(target);
   const std::string dir = DirectoryOf(target);
-  fDir = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fDir < 0) {
-    *why = FileProblem(errno, dir);
-    return false;
-  }
+  fDir = disk.OpenAt(AT_FDCWD, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fDir < 0) return fail(errno, dir);
   if (fExists) {
     const int denied = disk.AccessAt(fDir, fBase.c_str(), W_OK) == 0 ? 0 : errno;
     if (denied == EROFS) return refuse(FileProblem(EROFS, path));
@@ -82,27 +84,29 @@ bool FileReplacement::Begin(const std::string& path, std::string* why) {
   }
 
   // Room for ".", the name, ".save-", a process ID and a counter within the file system's limit.
-  long nameMax = ::fpathconf(fDir, _PC_NAME_MAX);
+  long nameMax = disk.FPathConf(fDir, _PC_NAME_MAX);
   if (nameMax <= 0) nameMax = NAME_MAX;
   const size_t room = size_t(nameMax) > 32 ? size_t(nameMax) - 32 : 1;
   const std::string prefix = "." + Shortened(fBase, room) + ".save-";
   RemoveStaleTemporaryFiles(prefix);
 
+  // Made with no more permissions than the file has, so that the new file never grants more than
+  // the old one did, even where copying its mode below fails.
+  const mode_t mode = fExists ? st.st_mode & 0777 : 0666;
   int err = 0;
   for (int n = 0; fFile < 0 && n < 100; ++n) {
     fTemp = prefix + std::to_string(::getpid()) + "-" + std::to_string(n);
-    fFile = disk.OpenAt(fDir, fTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fFile = disk.OpenAt(fDir, fTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     err = errno;
     if (fFile < 0 && err != EEXIST) break;
   }
   if (fFile < 0) {
     fTemp.clear();
-    if (err == EACCES || err == EPERM)
-      *why = "there is no permission to write in the folder \"" + dir + "\"";
-    else
-      *why = FileProblem(err, path);
+    if (err != EACCES && err != EPERM) return fail(err, path);
+    *why = "there is no permission to write in the folder \"" + dir + "\"";
     return false;
   }
+  // The mask of the process may have taken bits away, and the file may have more than these.
   if (fExists) (void)disk.FChmod(fFile, st.st_mode & 07777);
   return true;
 }
@@ -123,7 +127,7 @@ bool FileReplacement::Commit(const void* data, size_t size, std::string* why) {
     size -= size_t(n);
   }
   if (disk.FSync(fFile) != 0) return fail(errno);
-  int closed = ::close(fFile);
+  const int closed = disk.Close(fFile);
   fFile = -1;
   if (closed != 0) return fail(errno);
   if (disk.RenameAt(fDir, fTemp.c_str(), fBase.c_str()) != 0) return fail(errno);
@@ -135,19 +139,14 @@ bool FileReplacement::Commit(const void* data, size_t size, std::string* why) {
 }
 
 void FileReplacement::RemoveStaleTemporaryFiles(const std::string& prefix) {
-  int fd = ::dup(fDir);
-  if (fd < 0) return;
-  DIR* d = ::fdopendir(fd);
-  if (!d) {
-    ::close(fd);
-    return;
-  }
-  while (dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
+  StoreDisk& disk = StoreDisk::Current();
+  // Only tidying: a folder that cannot be listed, or a file that stays, fails no save.
+  std::vector<std::string> names;
+  if (disk.ReadDir(fDir, &names) != 0) return;
+  for (const std::string& name : names) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
     if (pid <= 0 || pid == long(::getpid())) continue;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) (void)StoreDisk::Current().UnlinkAt(fDir, name.c_str());
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) (void)disk.UnlinkAt(fDir, name.c_str());
   }
-  ::closedir(d);
 }

@@ -2,12 +2,20 @@
 // flushed to the disk and renamed over the file; then the folder is flushed. A crash, a kill or a
 // full disk at any moment leaves the old file or the new one, never a mix, and a failure removes
 // the temporary file. Once the folder is open every call is made relative to it, so a file can be
-// replaced wherever the system lets its folder be opened, whatever the length of its path.
+// replaced wherever the system lets its folder be opened, whatever the length of its path. Every
+// call goes through StoreDisk.
 //
 // Temporary files are named ".<name>.save-<pid>-<n>", the name shortened to fit the file system's
 // limit on names. A saver that was killed leaves its file behind; the next replacement in that
 // folder removes those whose process is gone. (A saver in another PID namespace that shares the
 // folder could lose its file so; its save then fails, and the old file stays.)
+//
+// Any failing call fails the replacement, except those after which the new file is still whole and
+// in place with the old file's mode or less: asking the folder's limit on names (NAME_MAX is taken),
+// listing the folder and removing stale files (tidying only), copying the old file's mode (the new
+// file then has it less the process's mask), and flushing and closing the folder after the rename.
+// Where the disk refuses to remove the temporary file of a failed replacement, the file stays; the
+// next saver in that folder removes it once this process is gone.
 #pragma once
 
 #include <cstddef>

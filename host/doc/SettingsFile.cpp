@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -98,58 +97,4 @@ Settings::Map SettingsFile::Storable(const Settings::Map& values) {
       KedReportAssertion(("the setting \"" + key + "\" cannot be stored").c_str(), "host/doc/SettingsFile", __LINE__);
   }
   return out;
-}
-
-const char* SettingsFile::TableSchema() {
-  return "CREATE TABLE setting(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
-}
-
-int SettingsFile::WriteTable(sqlite3* db, const Settings::Map& values) {
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, "INSERT INTO setting(key, value) VALUES(?1, ?2)", -1, &st, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  for (const auto& [key, value] : values) {
-    // A value the reader would refuse is not written: the file stays readable as a whole.
-    if (!IsValidKey(key) || !IsValidValue(value)) continue;
-    sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_TRANSIENT);
-    rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) break;
-    rc = SQLITE_OK;
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  return rc;
-}
-
-int SettingsFile::ReadTable(sqlite3* db, Settings::Map* values, std::vector<std::string>* problems) {
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM setting ORDER BY rowid", -1, &st, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  int row = 0;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    ++row;
-    auto text = [&](int col) {
-      const void* p = sqlite3_column_blob(st, col);
-      return p ? std::string(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st, col))) : std::string();
-    };
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_TEXT) {
-      problems->push_back("setting " + std::to_string(row) + " is not text");
-      continue;
-    }
-    std::string key = text(0);
-    std::string value = text(1);
-    if (!IsValidKey(key)) {
-      problems->push_back("setting " + std::to_string(row) + " has an invalid key");
-      continue;
-    }
-    if (!IsValidValue(value)) {
-      problems->push_back("setting \"" + key + "\" has an invalid value");
-      continue;
-    }
-    if (!values->emplace(std::move(key), std::move(value)).second)
-      problems->push_back("setting " + std::to_string(row) + " repeats a key");
-  }
-  sqlite3_finalize(st);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }

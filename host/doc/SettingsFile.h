@@ -1,14 +1,11 @@
-// Where the defaults file lives, and the settings table inside it. The defaults file is a store file
-// of the same kind as a document (see doc/StoreFile.h); the store reads and writes this table while
-// it reads or writes the file, so that settings and default sets are saved together, atomically.
+// Where the defaults file lives, and which settings it may hold. The defaults file is a store file
+// of the same kind as a document (see doc/StoreFile.h) whose table "setting" holds the settings, so
+// that settings and default sets are saved together, atomically.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "runtime/Settings.h"
-
-struct sqlite3;
 
 class SettingsFile {
  public:
@@ -41,13 +38,4 @@ class SettingsFile {
   // The values that a file can hold; each one left out is reported through the assertion channel
   // (the host's own keys are all valid, so a bad one is a fault of the code that set it).
   static Settings::Map Storable(const Settings::Map& values);
-
-  // Writes the table "setting" into db (inside the caller's transaction), skipping what Storable
-  // leaves out; answers the SQLite result.
-  static int WriteTable(sqlite3* db, const Settings::Map& values);
-  // Reads the table back. Rows that fail the checks are left out and described in problems; answers
-  // the SQLite result of the query itself (SQLITE_OK when it could be read).
-  static int ReadTable(sqlite3* db, Settings::Map* values, std::vector<std::string>* problems);
-  // The statement that creates the table (part of the store's schema).
-  static const char* TableSchema();
 };

@@ -1,11 +1,12 @@
 #include "doc/StoreDisk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,15 @@ StoreDisk*& Installed() {
 
 int StoreDisk::OpenAt(int dir, const char* name, int flags, mode_t mode) {
   return ::openat(dir, name, flags, mode);
+}
+int StoreDisk::Close(int fd) {
+  return ::close(fd);
+}
+int StoreDisk::FStatAt(int dir, const char* name, struct stat* st, int flags) {
+  return ::fstatat(dir, name, st, flags);
+}
+long StoreDisk::FPathConf(int fd, int name) {
+  return ::fpathconf(fd, name);
 }
 ssize_t StoreDisk::PRead(int fd, void* data, size_t size, off_t offset) {
   return ::pread(fd, data, size, offset);
@@ -40,6 +50,36 @@ int StoreDisk::UnlinkAt(int dir, const char* name) {
 }
 int StoreDisk::AccessAt(int dir, const char* name, int mode) {
   return ::faccessat(dir, name, mode, 0);
+}
+
+int StoreDisk::RealPath(const char* path, std::string* resolved) {
+  char* real = ::realpath(path, nullptr);
+  if (!real) return -1;
+  *resolved = real;
+  std::free(real);
+  return 0;
+}
+
+int StoreDisk::ReadDir(int dir, std::vector<std::string>* names) {
+  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  names->clear();
+  errno = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names->push_back(name);
+  }
+  const int err = errno;
+  ::closedir(d);
+  errno = err;
+  return err == 0 ? 0 : -1;
 }
 
 StoreDisk& StoreDisk::Current() {

@@ -17,25 +17,19 @@ StoreResult StoredDefaults::Load() {
   Documents& documents = fSession.Service<Documents>();
   Settings& settings = fSession.Service<Settings>();
   const std::string path = Path();
-  StoreResult result;
-  if (path.empty()) {
-    result.fOK = false;
-    result.fMessage =
-        "The defaults cannot be kept: there is no configuration folder (neither XDG_CONFIG_HOME nor HOME is set).";
-    return result;
-  }
+  if (path.empty())
+    return StoreResult::Failure(
+        "The defaults cannot be kept: there is no configuration folder (neither XDG_CONFIG_HOME nor HOME is set).");
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
     auto slash = path.rfind('/');
     std::string error;
-    if (slash != std::string::npos && slash > 0 && !SettingsFile::MakeDirectory(path.substr(0, slash), &error)) {
-      result.fOK = false;
-      result.fMessage = error;
-      return result;
-    }
+    if (slash != std::string::npos && slash > 0 && !SettingsFile::MakeDirectory(path.substr(0, slash), &error))
+      return StoreResult::Failure(error);
     return Save();
   }
   Settings::Map values;
+  StoreResult result;
   std::unique_ptr<Workspace> workspace = DocumentStore::OpenDefaults(fSession, path, &values, &result);
   if (!workspace) return result;
   documents.SetDefaults(std::move(workspace));

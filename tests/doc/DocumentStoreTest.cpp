@@ -10,7 +10,7 @@
 #include "StoreTestFiles.h"
 #include "doc/DocumentStore.h"
 #include "doc/SampleDocument.h"
-#include "doc/StoreFile.h"
+#include "doc/StoreResult.h"
 #include "doc/Workspace.h"
 #include "text/BuiltInKinsokuData.h"
 
@@ -310,16 +310,30 @@ TEST_F(DocumentStoreTest, InvalidContentsAreReportedNotFollowed) {
   }
 }
 
+// Both the problems the file's values show and those only the live document finds (sets that claim
+// built-in names this program does not have).
 TEST_F(DocumentStoreTest, ProblemsAreCountedBeyondTheFirstTwenty) {
-  const std::string path = SavedRichDocument();
-  ASSERT_EQ(Tamper(path,
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<30) "
-                   "INSERT INTO run SELECT 5000+i, 0, 1, 0 FROM n"),
-            "");
-  StoreResult r;
-  EXPECT_FALSE(DocumentStore::Open(session(), path, &r));
-  ASSERT_EQ(r.fProblems.size(), StoreFile::kMaxProblems + 1);
-  EXPECT_EQ(r.fProblems.back(), "… and 10 more");
+  struct Case {
+    std::string fSQL;
+    std::string fLast;
+  };
+  const Case cases[] = {
+      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<30) "
+       "INSERT INTO run SELECT 5000+i, 0, 1, 0 FROM n",
+       "… and 10 more"},
+      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<25) "
+       "INSERT INTO kinsoku_table SELECT 9000+i, 9000+i, 'kMartian' || i || 'KinsokuName', 1, '', '', '', '' FROM n",
+       "… and 5 more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fSQL);
+    const std::string path = SavedRichDocument();
+    ASSERT_EQ(Tamper(path, c.fSQL), "");
+    StoreResult r;
+    EXPECT_FALSE(DocumentStore::Open(session(), path, &r));
+    ASSERT_EQ(r.fProblems.size(), StoreResult::kMaxProblems + 1) << r.Describe();
+    EXPECT_EQ(r.fProblems.back(), c.fLast);
+  }
 }
 
 TEST_F(DocumentStoreTest, ARunNamingASetThatLeftTheListIsStoredAsNoSet) {

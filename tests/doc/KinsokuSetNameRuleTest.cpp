@@ -6,7 +6,7 @@
 
 #include "TextModelTest.h"
 #include "doc/KinsokuSetNameRule.h"
-#include "doc/StoreFile.h"
+#include "doc/StoreCheck.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ TEST(KinsokuSetNameRule, AcceptsPrintableNamesOfOneTo255Characters) {
     EXPECT_EQ(KinsokuSetNameRule::Accepts(c.name), c.storable) << c.what;
     // The store reads names as UTF-8; a surrogate or a value above U+10FFFF has no UTF-8 form.
     const std::string utf8 = EncodeUTF8(c.name);
-    if (DecodeUTF8(utf8) == c.name) EXPECT_EQ(StoreFile::IsValidName(utf8), c.storable) << c.what << " (store)";
+    if (DecodeUTF8(utf8) == c.name) {
+      EXPECT_EQ(StoreCheck::IsValidName(utf8), c.storable) << c.what << " (store)";
+    }
   }
 }
 
@@ -71,7 +73,7 @@ TEST(KinsokuSetNameRule, UTF8MustBeStrict) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KinsokuSetNameRule::AcceptsUTF8(c.bytes), c.storable) << c.what;
-    EXPECT_EQ(StoreFile::IsValidName(c.bytes), c.storable) << c.what << " (store)";
+    EXPECT_EQ(StoreCheck::IsValidName(c.bytes), c.storable) << c.what << " (store)";
   }
 }
 

@@ -2,7 +2,6 @@
 // other; beyond it, the message names the limit, and nothing is made on disk.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -14,15 +13,6 @@
 using namespace storetest;
 
 namespace {
-
-// The ID of a process that is gone.
-pid_t DeadProcess() {
-  pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return child;
-}
 
 class StorePathTest : public HostFixture {
  protected:

@@ -1,11 +1,13 @@
-// Helpers of the store's tests: a scratch folder, folders at long paths, files as bytes, what a
-// folder holds, tampering with a stored file, and a description of a document or workspace built
-// from the live model.
+// Helpers of the store's tests: a scratch folder, folders at long paths, a dead process, files as
+// bytes, what a folder holds, tampering with a stored file, and a description of a document or
+// workspace built from the live model.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -58,6 +60,15 @@ inline std::string DeepFolder(const std::string& root, size_t length) {
   }
   EXPECT_EQ(path.size(), length);
   return path;
+}
+
+// The ID of a process that is gone, as a killed saver's is.
+inline pid_t DeadProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
 }
 
 inline std::string ReadBytes(const std::string& path) {
