@@ -47,7 +47,7 @@ bool16 GraphWindowEH::LButtonDn(IEvent* e) {
       // The previous table stops showing its selection once its class is no longer current.
       InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
       IControlView* previousTable =
-          dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(previous), 9999) : nullptr;
+          dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(previous), kAllWidgetLevels) : nullptr;
       if (previousTable) previousTable->Invalidate();
       setManager->SetCurrentClass(tableClass, kTrue);
     }
@@ -76,7 +76,8 @@ bool16 GraphWindowEH::KeyDown(IEvent* e) {
         setManager->NotifyModifiedChanged();
         // The refresh selected the code shown in the entry field; a removal leaves nothing selected.
         InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
-        IControlView* field = dialogPanel ? dialogPanel->FindWidget(kKinsokuDlgCharTextEditWidgetID, 9999) : nullptr;
+        IControlView* field =
+            dialogPanel ? dialogPanel->FindWidget(kKinsokuDlgCharTextEditWidgetID, kAllWidgetLevels) : nullptr;
         InterfacePtr<ITextSelection> fieldSelection(field, IID_ITEXTSELECTION);
         if (fieldSelection) fieldSelection->Select(0, 0);
         InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
@@ -201,7 +202,7 @@ IControlView* GraphWindowEH::FindScrollBar() const {
   InterfacePtr<IPanelControlData> panel(QueryEnclosingPanel());
   if (!selectData || !panel) return nullptr;
   // The panel holds the scroll bar for as long as the table is in it.
-  return panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999);
+  return panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels);
 }
 
 namespace {

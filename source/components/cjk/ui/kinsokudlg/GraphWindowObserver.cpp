@@ -51,7 +51,7 @@ void GraphWindowObserver::AutoAttach() {
 
   WidgetID scrollBarID = PairedScrollBar();
   if (scrollBarID == 0 || !panel) return;
-  IControlView* scrollBar = panel->FindWidget(scrollBarID, 9999);
+  IControlView* scrollBar = panel->FindWidget(scrollBarID, kAllWidgetLevels);
   InterfacePtr<ISubject> barSubject(scrollBar, IID_ISUBJECT);
   if (barSubject && !barSubject->IsAttached(this, IID_ISCROLLBARDATA, GetAttachIID()))
     barSubject->AttachObserver(this, IID_ISCROLLBARDATA, GetAttachIID());
@@ -77,7 +77,7 @@ void GraphWindowObserver::AutoDetach() {
 
   WidgetID scrollBarID = PairedScrollBar();
   if (scrollBarID == 0 || !panel) return;
-  InterfacePtr<ISubject> barSubject(panel->FindWidget(scrollBarID, 9999), IID_ISUBJECT);
+  InterfacePtr<ISubject> barSubject(panel->FindWidget(scrollBarID, kAllWidgetLevels), IID_ISUBJECT);
   if (barSubject && barSubject->IsAttached(this, IID_ISCROLLBARDATA, GetAttachIID()))
     barSubject->DetachObserver(this, IID_ISCROLLBARDATA, GetAttachIID());
 }
@@ -128,7 +128,7 @@ void GraphWindowObserver::EnableScrollBarForFocus() {
 
   WidgetID scrollBarID = PairedScrollBar();
   InterfacePtr<IPanelControlData> panel(QueryPanel());
-  IControlView* scrollBar = scrollBarID != 0 && panel ? panel->FindWidget(scrollBarID, 9999) : nullptr;
+  IControlView* scrollBar = scrollBarID != 0 && panel ? panel->FindWidget(scrollBarID, kAllWidgetLevels) : nullptr;
   if (!scrollBar) return;
   if (hasFocus)
     scrollBar->Enable(kTrue);
@@ -140,7 +140,7 @@ IScrollBarData* GraphWindowObserver::QueryStoredScrollBar() const {
   InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
   InterfacePtr<IPanelControlData> panel(QueryPanel());
   if (!selectData || !panel) return nullptr;
-  IControlView* scrollBar = panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999);
+  IControlView* scrollBar = panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels);
   return scrollBar ? static_cast<IScrollBarData*>(scrollBar->QueryInterface(IID_ISCROLLBARDATA)) : nullptr;
 }
 

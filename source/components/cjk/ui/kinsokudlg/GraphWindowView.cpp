@@ -190,8 +190,9 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
   if (focusedData && focusedData->GetClassIndex() != setManager->GetCurrentClass()) {
     InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
     IControlView* previous =
-        dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(setManager->GetCurrentClass()), 9999)
-                    : nullptr;
+        dialogPanel
+            ? dialogPanel->FindWidget(setManager->GetWidgetForClass(setManager->GetCurrentClass()), kAllWidgetLevels)
+            : nullptr;
     if (previous) previous->Invalidate();
     setManager->SetCurrentClass(focusedData->GetClassIndex(), kTrue);
   }
@@ -205,7 +206,7 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
     e = n + 1;
   }
 
-  IControlView* scrollBar = panel ? panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999) : nullptr;
+  IControlView* scrollBar = panel ? panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels) : nullptr;
   InterfacePtr<IScrollBarData> scrollData(scrollBar, IID_ISCROLLBARDATA);
   if (scrollData) fScrollValue = scrollData->GetValue();
   int32 first = fScrollValue == 0 ? 0 : (fScrollValue / kScrollUnitsPerRow) * columns;
