@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FactoryRecord.h"
+#include "GraphWindowGeometry.h"
 #include "IKinsokuDlgSelectData.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IPanelControlData.h"
@@ -14,11 +15,7 @@
 #include "KinsokuNewSetDialog.h"
 #include "KinsokuSetManagerLookup.h"
 
-namespace {
-constexpr PMReal kCellSize = 20;
-constexpr int32 kCellsPerRow = 15;
-constexpr int32 kScrollUnitsPerRow = 10;
-}  // namespace
+using namespace GraphWindowGeometry;
 
 bool16 GraphWindowEH::MouseDrag(IEvent* e) {
   return CHostedWidgetEventHandler::MouseDrag(e);
@@ -161,10 +158,8 @@ PMRect GraphWindowEH::FrameToWindow() const {
 int32 GraphWindowEH::HitTestCell(int32 x, int32 y) const {
   PMRect frame = FrameToWindow();
 
-  PMReal offset = 0;
   InterfacePtr<IScrollBarData> scrollData(FindScrollBar(), IID_ISCROLLBARDATA);
-  if (scrollData && scrollData->GetValue() != 0)
-    offset = PMReal(scrollData->GetValue() / kScrollUnitsPerRow) * kCellSize;
+  const PMReal offset = scrollData ? PMReal(FirstVisibleRow(scrollData->GetValue())) * kCellSize : 0;
 
   frame.Inset(1, 1);
   const auto column = int32(std::trunc((double(x) - frame.left) / kCellSize));
