@@ -272,7 +272,6 @@ void ScriptDriver::Perform(const Line& line) {
 
   ScriptedPresenter& presenter = Presenter();
   const size_t unansweredBefore = presenter.Unanswered().size();
-  const size_t assertionsBefore = fSession.Assertions().Records().size();
   const bool dialogBefore = FrontDialog() != nullptr;
   const ObjectAccount::Mark mark = fSession.Account().Current();
 
@@ -341,16 +340,8 @@ void ScriptDriver::Perform(const Line& line) {
   // The first dialog of a run of dialogs: what it leaves behind is counted from here.
   if (!dialogBefore && FrontDialog()) fDialogMark = mark;
 
-  const auto& unanswered = presenter.Unanswered();
-  if (unanswered.size() > unansweredBefore) {
-    // The presenter's report says why (no answer queued, or one that names no button).
-    std::string why;
-    const auto& records = fSession.Assertions().Records();
-    for (size_t i = assertionsBefore; i < records.size() && why.empty(); ++i)
-      if (records[i].fFile == "host/ui/Alerts") why = records[i].fMessage;
-    if (why.empty()) why = "alert with no scripted answer: " + unanswered[unansweredBefore];
-    Fail(why);
-  }
+  // The first alert of the line that went unanswered stops the run, with the presenter's reason.
+  if (presenter.Unanswered().size() > unansweredBefore) Fail(presenter.Unanswered()[unansweredBefore].fReason);
 }
 
 ScriptedPresenter& ScriptDriver::Presenter() {
