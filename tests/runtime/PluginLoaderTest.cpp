@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "InterfacePtr.h"
 #include "fixtures/FixtureProbe.h"
 #include "runtime/Boss.h"
 #include "runtime/PluginLoader.h"
