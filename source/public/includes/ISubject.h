@@ -20,9 +20,7 @@ class IObserver : public IKedUnknown {
 
 // A broadcast reaches the observers attached under its protocol, in attach order, before Change
 // returns. An observer detached during a broadcast gets no further message of it; one attached
-// during a broadcast gets the next one, not this. Observers detach before their subject goes (in
-// AutoDetach at the latest): one still attached when it is destroyed is reported through the
-// assertion channel.
+// during a broadcast gets the next one, not this.
 class ISubject : public IKedUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_ISUBJECT;
