@@ -101,7 +101,7 @@ class BenchHost {
 
   static IControlView* Widget(Boss* dialog, WidgetID id) {
     auto* panel = dialog ? dialog->Get<IPanelControlData>() : nullptr;
-    return panel ? panel->FindWidget(id, 9999) : nullptr;
+    return panel ? panel->FindWidget(id, kAllWidgetLevels) : nullptr;
   }
 
  private:

@@ -222,6 +222,7 @@ int ScriptDriver::RunText(const std::string& text, const std::string& name) {
 
 std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text) {
   std::vector<Token> tokens;
+  size_t tail = 0;  // the token that takes the rest of the line; 0: none
   size_t i = 0;
   while (i < text.size()) {
     if (text[i] == ' ' || text[i] == '\t') {
@@ -229,8 +230,7 @@ std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text)
       continue;
     }
     Token t;
-    if (tokens.size() == 2 && Lower(tokens[0].fText) == "expect") {
-      // The rest of an expect line is one JSON value, read by the JSON reader as a whole.
+    if (tail != 0 && tokens.size() == tail) {
       t.fText = text.substr(i);
       i = text.size();
     } else if (text[i] == '"') {
@@ -256,101 +256,72 @@ std::vector<ScriptDriver::Token> ScriptDriver::Tokenize(const std::string& text)
       i = j;
     }
     tokens.push_back(std::move(t));
+    if (tokens.size() == 1)
+      if (const Command* command = FindCommand(tokens[0].fText)) tail = command->fTail;
   }
   return tokens;
 }
 
-void ScriptDriver::Perform(const Line& line) {
-  const std::string command = Lower(line.fTokens.front().fText);
-  const size_t args = line.fTokens.size() - 1;
-  auto arity = [&](size_t min, size_t max) {
-    if (args < min || args > max)
-      Fail("\"" + command + "\" takes " +
-           (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
-           " argument(s), not " + std::to_string(args));
+const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) {
+  using D = ScriptDriver;
+  static const Command kCommands[] = {
+      {"menu", 1, 1, [](D& d, const Line& l) { d.Menu(l); }},
+      {"select", 1, 3, [](D& d, const Line& l) { d.Select(l); }},
+      {"click", 1, 7, [](D& d, const Line& l) { d.Mouse(l); }},
+      {"doubleclick", 1, 7, [](D& d, const Line& l) { d.Mouse(l); }},
+      {"drag", 1, 7, [](D& d, const Line& l) { d.Mouse(l); }},
+      {"key", 2, 1000, [](D& d, const Line& l) { d.Keys(l); }},
+      {"type", 2, 2, [](D& d, const Line& l) { d.Type(l); }},
+      {"press", 1, 1, [](D& d, const Line& l) { d.Press(l); }},
+      {"choose", 2, 2, [](D& d, const Line& l) { d.Choose(l); }},
+      {"scroll", 2, 2, [](D& d, const Line& l) { d.Scroll(l); }},
+      {"answer", 1, 1000, [](D& d, const Line& l) { d.Answer(l); }},
+      {"ok", 0, 0, [](D& d, const Line&) { d.OkOrCancel(true); }},
+      {"cancel", 0, 0, [](D& d, const Line&) { d.OkOrCancel(false); }},
+      {"undo", 0, 0, [](D& d, const Line&) { d.UndoOrRedo(true); }},
+      {"redo", 0, 0, [](D& d, const Line&) { d.UndoOrRedo(false); }},
+      {"save", 0, 1, [](D& d, const Line& l) { d.Save(l); }},
+      {"render", 1, 1, [](D& d, const Line& l) { d.Render(l); }},
+      {"state", 0, 0, [](D& d, const Line&) { d.PrintState(); }},
+      {"print", 1, 1, [](D& d, const Line& l) { d.Print(l); }},
+      // The value is JSON, read as a whole, spaces and all.
+      {"expect", 2, 2, [](D& d, const Line& l) { d.Expect(l); }, "a path and a JSON value", 2},
+      {"measure", 1, 1, [](D& d, const Line& l) { d.Measure(l); }},
+      {"locale", 1, 1, [](D& d, const Line& l) { d.SetLocale(l); }},
   };
+  const std::string wanted = Lower(name);
+  for (const Command& c : kCommands)
+    if (wanted == c.fName) return &c;
+  return nullptr;
+}
+
+void ScriptDriver::Perform(const Line& line) {
+  const Command* command = FindCommand(line.fTokens.front().fText);
+  if (!command) Fail("unknown command \"" + line.fTokens.front().fText + "\"");
+  const size_t args = line.fTokens.size() - 1;
+  if (args < command->fMinArgs || args > command->fMaxArgs) {
+    std::string takes = command->fUsage ? command->fUsage : "";
+    if (takes.empty()) {
+      const std::string min = std::to_string(command->fMinArgs), max = std::to_string(command->fMaxArgs);
+      takes = (min == max ? min : min + " to " + max) + " argument(s), not " + std::to_string(args);
+    }
+    Fail("\"" + std::string(command->fName) + "\" takes " + takes);
+  }
 
   ScriptedPresenter& presenter = Presenter();
   const size_t unansweredBefore = presenter.Unanswered().size();
-  const size_t assertionsBefore = fSession.Assertions().Records().size();
   const bool dialogBefore = FrontDialog() != nullptr;
   const ObjectAccount::Mark mark = fSession.Account().Current();
 
-  if (command == "menu") {
-    arity(1, 1);
-    Menu(line);
-  } else if (command == "select") {
-    arity(1, 3);
-    Select(line);
-  } else if (command == "click" || command == "doubleclick" || command == "drag") {
-    arity(1, 7);
-    Mouse(line);
-  } else if (command == "key") {
-    arity(2, 1000);
-    Keys(line);
-  } else if (command == "type") {
-    arity(2, 2);
-    Type(line);
-  } else if (command == "press") {
-    arity(1, 1);
-    Press(line);
-  } else if (command == "choose") {
-    arity(2, 2);
-    Choose(line);
-  } else if (command == "scroll") {
-    arity(2, 2);
-    Scroll(line);
-  } else if (command == "answer") {
-    arity(1, 1000);
-    Answer(line);
-  } else if (command == "ok" || command == "cancel") {
-    arity(0, 0);
-    OkOrCancel(command == "ok");
-  } else if (command == "undo" || command == "redo") {
-    arity(0, 0);
-    UndoOrRedo(command == "undo");
-  } else if (command == "save") {
-    arity(0, 1);
-    Save(line);
-  } else if (command == "render") {
-    arity(1, 1);
-    Render(line);
-  } else if (command == "state") {
-    arity(0, 0);
-    PrintState();
-  } else if (command == "expect") {
-    if (args < 2) Fail("\"expect\" takes a path and a JSON value");
-    Expect(line);
-  } else if (command == "print") {
-    arity(1, 1);
-    Print(line);
-  } else if (command == "measure") {
-    arity(1, 1);
-    const int32 measure = WholeArgument(line.fTokens[1].fText, "the measure");
-    if (measure < 1) Fail("the measure must be a whole number above 0");
-    fMeasure = measure;
-  } else if (command == "locale") {
-    arity(1, 1);
-    SetLocale(line);
-  } else {
-    Fail("unknown command \"" + line.fTokens.front().fText + "\"");
-  }
+  command->fPerform(*this, line);
 
   Repaint();
 
   // The first dialog of a run of dialogs: what it leaves behind is counted from here.
   if (!dialogBefore && FrontDialog()) fDialogMark = mark;
 
-  const auto& unanswered = presenter.Unanswered();
-  if (unanswered.size() > unansweredBefore) {
-    // The presenter's report says why (no answer queued, or one that names no button).
-    std::string why;
-    const auto& records = fSession.Assertions().Records();
-    for (size_t i = assertionsBefore; i < records.size() && why.empty(); ++i)
-      if (records[i].fFile == "host/ui/Alerts") why = records[i].fMessage;
-    if (why.empty()) why = "alert with no scripted answer: " + unanswered[unansweredBefore];
-    Fail(why);
-  }
+  // The first alert of the line that went unanswered stops the run, with the presenter's reason.
+  if (presenter.Unanswered().size() > unansweredBefore) Fail(presenter.Unanswered()[unansweredBefore].fReason);
 }
 
 ScriptedPresenter& ScriptDriver::Presenter() {
@@ -688,6 +659,12 @@ void ScriptDriver::Expect(const Line& line) {
   if (!actual) Fail("expect " + pathToken.fText + ": " + error);
   if (!(*actual == *expected))
     Fail("expect " + pathToken.fText + ": expected " + expected->Write() + ", actual " + actual->Write());
+}
+
+void ScriptDriver::Measure(const Line& line) {
+  const int32 measure = WholeArgument(line.fTokens[1].fText, "the measure");
+  if (measure < 1) Fail("the measure must be a whole number above 0");
+  fMeasure = measure;
 }
 
 void ScriptDriver::SetLocale(const Line& line) {

@@ -53,6 +53,19 @@ class ScriptDriver {
   struct Line {
     std::vector<Token> fTokens;
   };
+  // A command of the language: its name, how many words may follow it, and what performs it.
+  // fUsage, where given, says what it takes in the message that refuses too few or too many
+  // words; fTail, where not 0, is the word from which on the rest of the line is one word.
+  struct Command {
+    const char* fName;
+    size_t fMinArgs;
+    size_t fMaxArgs;
+    void (*fPerform)(ScriptDriver& driver, const Line& line);
+    const char* fUsage = nullptr;
+    size_t fTail = 0;
+  };
+  // The command of that name, in any case; nil when there is none.
+  static const Command* FindCommand(const std::string& name);
 
   void Perform(const Line& line);
   static std::vector<Token> Tokenize(const std::string& text);
@@ -74,6 +87,7 @@ class ScriptDriver {
   void PrintState();
   void Print(const Line& line);
   void Expect(const Line& line);
+  void Measure(const Line& line);
   void SetLocale(const Line& line);
 
   // Helpers.

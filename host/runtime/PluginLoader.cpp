@@ -13,9 +13,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "Boss.h"
 #include "ElfSymbols.h"
+#include "HexID.h"
 #include "ISession.h"
 #include "Session.h"
 #include "Translations.h"
@@ -69,10 +71,29 @@ const LoadedPlugin* PluginLoader::Load(const std::string& path, std::string* err
                 (resourcePath.empty() ? std::string("the plug-in reports no resource file") : rsrcError));
   }
   PluginID id = loaded->fResources.fPluginID;
+  if (const LoadedPlugin* other = Find(id)) {
+    dlclose(handle);
+    return fail("its plug-in ID " + HexID(id) + " is that of \"" + other->fPath + "\", which is loaded");
+  }
   ISession* session = GetExecutionContextSession();
   plugIn->SetPluginID(id);
   plugIn->Load(session);
+  // The module registers into a registry of its own, so that it is admitted whole or not at all.
+  // Swapping moves the maps' nodes, not the factories in them: bosses keep pointing at theirs.
+  ImplementationRegistry own;
+  std::swap(fSession.Registry(), own);
   plugIn->LoadFactories(id, session);
+  std::swap(fSession.Registry(), own);
+  for (const auto& [implID, factory] : own.All()) {
+    const ImplementationFactory* taken = fSession.Registry().Find(implID);
+    if (!taken) continue;
+    const LoadedPlugin* owner = Find(taken->fPlugin);
+    plugIn->Unloading();
+    dlclose(handle);
+    return fail("its implementation " + HexID(implID) +
+                (owner ? " is that of \"" + owner->fPath + "\", which is loaded" : " is one of the host's"));
+  }
+  for (const auto& [implID, factory] : own.All()) fSession.Registry().Install(factory);
   for (const BossClass& cls : loaded->fResources.fClasses) fSession.Classes().Add(cls);
   Translations& translations = fSession.Service<Translations>();
   for (const auto& [locale, table] : loaded->fResources.fStrings) translations.AddTable(locale, table);

@@ -31,9 +31,12 @@ class PluginLoader {
   ~PluginLoader();  // unloads every module
   // Loads one module: checks that its file exports GetPlugIn, then dlopen, GetPlugIn, its resource
   // data from the path the plug-in reports, the identifier setter, Load, LoadFactories; then
-  // installs the resource data's classes and its string tables (into Translations). On failure
-  // answers nil and *error gives the reason ("it is not a plug-in: …"); nothing of the module
-  // stays registered.
+  // installs the factories, the resource data's classes and its string tables (into Translations).
+  // A module is admitted whole or not at all: it is refused when its plug-in ID is that of a
+  // loaded module, or when one of its implementation IDs is registered already (by the host or a
+  // loaded module), so the first to come keeps its identifiers. On failure answers nil and *error
+  // gives the reason ("it is not a plug-in: …", "its plug-in ID 0xF100 is that of …"); nothing of
+  // the module stays registered and the module is closed again.
   const LoadedPlugin* Load(const std::string& path, std::string* error);
   // The modules of dir that may be loaded (see above), in name order; answers how many loaded.
   // Each file skipped, and a folder that cannot be read, adds a warning.
@@ -42,6 +45,9 @@ class PluginLoader {
   // What LoadFolder did not load and why, one sentence each that names the file.
   const std::vector<std::string>& Warnings() const { return fWarnings; }
   const LoadedPlugin* Find(PluginID id) const;
+  // Unloads the modules, the last loaded first (Unloading, then the dynamic loader's close). Their
+  // code goes with them: every object they made must be gone before, which the session sees to by
+  // destroying its services and its own objects first.
   void UnloadAll();
 
  private:

@@ -1,8 +1,13 @@
 // The host's subject: synchronous broadcasts to the observers of a protocol, in attach order.
+// A subject that goes while observers are still attached is reported through the assertion
+// channel: each of them holds a pointer that no longer leads anywhere, and never hears of it.
+#include <string>
 #include <vector>
 
 #include "Boss.h"
+#include "HexID.h"
 #include "ISubject.h"
+#include "KedAssert.h"
 #include "Session.h"
 
 namespace {
@@ -49,7 +54,10 @@ class SubjectImpl : public CKedPart<ISubject> {
     Release();
   }
 
-  ~SubjectImpl() override = default;
+  ~SubjectImpl() override {
+    Compact();
+    if (!fEntries.empty()) ReportStillAttached();
+  }
 
  private:
   struct Entry {
@@ -59,7 +67,24 @@ class SubjectImpl : public CKedPart<ISubject> {
     uint64 fSerial;
     bool fDetached;
   };
-  void Compact() { std::erase_if(fEntries, [](const Entry& e) { return e.fDetached; }); }
+  void Compact() {
+    std::erase_if(fEntries, [](const Entry& e) { return e.fDetached; });
+  }
+
+  // Names the subject's boss (class, and the widget's name where it has one) and the protocols.
+  void ReportStillAttached() const {
+    std::string owner = "an object";
+    if (const auto* boss = dynamic_cast<const Boss*>(Owner())) {
+      owner = boss->GetSession().Classes().NameOf(boss->GetClass());
+      if (!boss->GetName().empty()) owner += " \"" + boss->GetName() + "\"";
+    }
+    std::string protocols;
+    for (const Entry& e : fEntries) protocols += (protocols.empty() ? "" : ", ") + HexID(e.fProtocol);
+    KedReportAssertion(("the subject of " + owner + " was destroyed with " + std::to_string(fEntries.size()) +
+                        " observer(s) still attached (protocols " + protocols + ")")
+                           .c_str(),
+                       "host/runtime/Subject", __LINE__);
+  }
 
   std::vector<Entry> fEntries;
   uint64 fSerial = 0;

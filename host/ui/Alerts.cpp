@@ -58,8 +58,8 @@ int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
       problem = "scripted answer \"" + answer.fLabel + "\" is no button of the alert: " + Describe(request);
     }
   }
-  fUnanswered.push_back(Describe(request));
   KedReportAssertion(problem.c_str(), kSourceFile, __LINE__);
+  fUnanswered.push_back({Describe(request), std::move(problem)});
   return request.fEscapeButton;
 }
 

@@ -54,10 +54,16 @@ class Presenter {
   virtual int16 ShowAlert(const AlertRequest& request) = 0;
 };
 
+// An alert that came with no fitting answer queued, and why.
+struct UnansweredAlert {
+  std::string fAlert;   // its key as the caller gave it, or its text ("Kinsoku_Existed" …)
+  std::string fReason;  // "alert with no scripted answer: …", "scripted answer 3 is no button of the alert: …"
+};
+
 // Answers alerts from a queue, in the order the answers were queued. An alert with no queued
-// answer, or whose answer names no button of it, is an error that names the alert: it is recorded,
-// reported through the assertion channel and answered as Escape would answer it: 0 (no button
-// pressed) for an alert that Escape cannot dismiss.
+// answer, or whose answer names no button of it, is an error that names the alert: it is recorded
+// with the reason in Unanswered, reported with it through the assertion channel, and answered as
+// Escape would answer it: 0 (no button pressed) for an alert that Escape cannot dismiss.
 class ScriptedPresenter : public Presenter {
  public:
   void QueueAnswer(int16 button) { fAnswers.push_back({button, {}}); }
@@ -66,9 +72,8 @@ class ScriptedPresenter : public Presenter {
   size_t Pending() const { return fAnswers.size(); }
   void ClearAnswers() { fAnswers.clear(); }
   int16 ShowAlert(const AlertRequest& request) override;
-  // Alerts that came with no fitting answer queued, described by their key or text
-  // ("Kinsoku_Existed" …).
-  const std::vector<std::string>& Unanswered() const { return fUnanswered; }
+  // Alerts that came with no fitting answer queued, in order.
+  const std::vector<UnansweredAlert>& Unanswered() const { return fUnanswered; }
 
  private:
   struct Answer {
@@ -76,7 +81,7 @@ class ScriptedPresenter : public Presenter {
     std::string fLabel;
   };
   std::deque<Answer> fAnswers;
-  std::vector<std::string> fUnanswered;
+  std::vector<UnansweredAlert> fUnanswered;
 };
 
 // The session's alert service: translation of texts, the presenter and the record of every alert.

@@ -172,7 +172,7 @@ Boss* FindNamed(Boss* root, const std::string& name) {
 
 Boss* FindByID(Boss* root, WidgetID id) {
   auto* panel = root ? root->Get<IPanelControlData>() : nullptr;
-  IControlView* view = panel ? panel->FindWidget(id, 9999) : nullptr;
+  IControlView* view = panel ? panel->FindWidget(id, kAllWidgetLevels) : nullptr;
   return Boss::Of(view);
 }
 

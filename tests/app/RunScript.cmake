@@ -10,7 +10,8 @@
 #   #! plug-ins ENTRY...      the runs load their plug-ins from WORK/plugins, which holds, for each
 #                             ENTRY, NAME=MODULE (a copy of MODULE), NAME=MODULE:MODE (with that file
 #                             mode) or NAME->MODULE (a symbolic link to MODULE where it was built);
-#                             MODULE is KinsokuDlg or a fixture module (NoEntry, NilEntry)
+#                             MODULE is KinsokuDlg or a module of the loader's fixtures (NoEntry,
+#                             NilEntry, Alpha, Beta, Rival, NoResources)
 #   #! fails REGEX            the run must fail (non-zero exit) with a message matching REGEX
 #   #! output REGEX           standard output must match REGEX
 #   #! stderr REGEX           standard error must match REGEX

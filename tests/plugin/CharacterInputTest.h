@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CellRange.h"
 #include "DialogFixture.h"
 #include "IEvent.h"
 #include "IKinsokuDlgSelectData.h"
@@ -25,18 +26,6 @@
 
 // Apart from the other suites of the test binary, which have helpers of the same names.
 namespace charinput {
-
-// A grid selection range as one value.
-struct CellRange {
-  int32 fStart = 0;
-  int32 fEnd = 0;
-  int32 fFlag = 0;
-  friend bool operator==(const CellRange&, const CellRange&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const CellRange& r) {
-  return out << "[" << r.fStart << ", " << r.fEnd << ") flag " << r.fFlag;
-}
 
 // An observer that runs a callback on each broadcast; not a boss.
 class CallbackObserver : public IObserver {

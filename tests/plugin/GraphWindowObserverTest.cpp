@@ -132,7 +132,9 @@ TEST_F(GraphWindowObserverTest, EveryTableFitsItsOwnClassWhenASetIsShown) {
       EXPECT_EQ(Data(i)->GetCellCount(), kBigFits[i].cells);
       EXPECT_EQ(Bar(i)->GetMaximum(), kBigFits[i].maximum);
       const int32 n = SetManager()->GetCharCount(i);
-      if (n > 0) EXPECT_LE((n - 1) / 15 * 10, Bar(i)->GetMaximum()) << "the last character's row can be scrolled to";
+      if (n > 0) {
+        EXPECT_LE((n - 1) / 15 * 10, Bar(i)->GetMaximum()) << "the last character's row can be scrolled to";
+      }
       EXPECT_EQ(Bar(i)->GetValue(), 0) << "nothing is revealed";
     }
     EXPECT_EQ(Range(0)->GetStart(), start);

@@ -87,8 +87,8 @@ TEST(IdentifiersTest, ThePlugInsOwnValuesLieInItsRange) {
 TEST(IdentifiersTest, TheTableOfClassKAndItsScrollBarFollowFromClassZero) {
   const WidgetID tables[] = {kKinsokuDlgGraphWindow0WidgetID, kKinsokuDlgGraphWindow1WidgetID,
                              kKinsokuDlgGraphWindow2WidgetID, kKinsokuDlgGraphWindow3WidgetID};
-  const WidgetID bars[] = {kKinsokuDlgScrollBar0WidgetID, kKinsokuDlgScrollBar1WidgetID,
-                           kKinsokuDlgScrollBar2WidgetID, kKinsokuDlgScrollBar3WidgetID};
+  const WidgetID bars[] = {kKinsokuDlgScrollBar0WidgetID, kKinsokuDlgScrollBar1WidgetID, kKinsokuDlgScrollBar2WidgetID,
+                           kKinsokuDlgScrollBar3WidgetID};
   for (WidgetID k = 0; k < 4; ++k) {
     EXPECT_EQ(tables[k], kKinsokuDlgGraphWindow0WidgetID + k);
     EXPECT_EQ(bars[k], kKinsokuDlgScrollBar0WidgetID + k);
@@ -104,7 +104,7 @@ TEST_F(IdentifierSpacesTest, WidgetAndInterfaceOfTheSameValueAreDifferentObjects
 
   InterfacePtr<IPanelControlData> panel(dialog, IID_IPANELCONTROLDATA);
   ASSERT_TRUE(panel);
-  IControlView* table0 = panel->FindWidget(0xC204, 9999);
+  IControlView* table0 = panel->FindWidget(0xC204, kAllWidgetLevels);
   ASSERT_NE(table0, nullptr);
   EXPECT_EQ(table0->GetWidgetID(), kKinsokuDlgGraphWindow0WidgetID);
 

@@ -89,7 +89,7 @@ class SetDialogTest : public DialogFixture {
   }
   Boss* NewSetWidget(WidgetID id) {
     Boss* dialog = NewSetDialog();
-    IControlView* view = dialog ? dialog->Get<IPanelControlData>()->FindWidget(id, 9999) : nullptr;
+    IControlView* view = dialog ? dialog->Get<IPanelControlData>()->FindWidget(id, kAllWidgetLevels) : nullptr;
     return view ? Boss::Of(view) : nullptr;
   }
   IStringListControlData* BaseList() {

@@ -4,26 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CellRange.h"
 #include "DialogFixture.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IWidgetData.h"
 #include "KinsokuDlgID.h"
 #include "runtime/Boss.h"
-
-// A table's grid selection range as a value: start, end (exclusive), direction flag.
-struct CellRange {
-  int32 fStart;
-  int32 fEnd;
-  int32 fFlag;
-  friend bool operator==(const CellRange&, const CellRange&) = default;
-  friend std::ostream& operator<<(std::ostream& os, const CellRange& r) {
-    return os << "{" << r.fStart << ", " << r.fEnd << ", " << r.fFlag << "}";
-  }
-};
 
 class SetManagerTest : public DialogFixture {
  protected:
@@ -103,7 +92,9 @@ class SetManagerTest : public DialogFixture {
 };
 
 // A host string of code points.
-inline WideString W(std::u32string chars) { return WideString(std::move(chars)); }
+inline WideString W(std::u32string chars) {
+  return WideString(std::move(chars));
+}
 
 // Change IDs, for readable expectations.
 using Changes = std::vector<ClassID>;

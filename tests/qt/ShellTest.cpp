@@ -343,7 +343,7 @@ TEST_F(ShellTest, AnEditOfABuiltInSetOpensTheNewSetDialogOverTheEditor) {
   EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, mine}));
   const std::u32string saved = KinsokuTableLists(fDocument->GetDatabase(), mine)[0];
   EXPECT_EQ(saved.back(), U'漢');
-  EXPECT_TRUE(Answers().Unanswered().empty()) << Answers().Unanswered().front();
+  EXPECT_TRUE(Answers().Unanswered().empty()) << Answers().Unanswered().front().fReason;
 }
 
 TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {

@@ -1,5 +1,5 @@
-// Reading the resource data embedded in a module: the loader installs the built module's strings
-// and classes, and damaged modules and blobs give clear errors and never crash.
+// Reading the resource data embedded in a module: damaged modules and blobs give clear errors and
+// never crash.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,45 +12,18 @@
 #include <set>
 #include <sstream>
 
-#include "HostFixture.h"
 #include "KedHostIDs.h"
 #include "KinsokuDlgID.h"
 #include "ModuleResources.h"
 #include "runtime/ElfSection.h"
 #include "runtime/HexID.h"
-#include "runtime/PluginLoader.h"
 #include "runtime/ResourceData.h"
 #include "runtime/ResourceFormat.h"
-#include "runtime/Translations.h"
 #include "text/CharacterCodes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// ---- The loader ----
-
-class LoadedResources : public HostFixture {};
-
-TEST_F(LoadedResources, LoaderInstallsTheStringTablesAndClasses) {
-  Translations& translations = session().Service<Translations>();
-  LocaleID saved = translations.GetLocale();
-  translations.SetLocale(kJapaneseLocale);
-  EXPECT_EQ(translations.Translate("Cancel"), "キャンセル");
-  EXPECT_EQ(translations.Translate("Kinsoku_Delete_Confirmation"),
-            ModuleResources().fStrings.at("ja_JP").at("Kinsoku_Delete_Confirmation"));
-  translations.SetLocale(kEnglishLocale);
-  EXPECT_EQ(translations.Translate("Kinsoku_Existed"), ModuleResources().fStrings.at("en_US").at("Kinsoku_Existed"));
-  EXPECT_EQ(translations.Translate("Yes"), "Yes");
-  translations.SetLocale(saved);
-
-  const BossClass* dialog = session().Classes().Find(kKinsokuDlgBoss);
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->fParent, kDialogBoss);
-  const LoadedPlugin* plugin = session().Plugins().Find(kKinsokuDlgPluginID);
-  ASSERT_NE(plugin, nullptr);
-  EXPECT_EQ(plugin->fResources.fPluginName, "KinsokuDlg");
-}
 
 // ---- Damaged modules ----
 

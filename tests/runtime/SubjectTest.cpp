@@ -1,6 +1,7 @@
 // A widget's subject under disruptive observers: observers that detach themselves or others, or
 // attach new ones, during a broadcast; nested broadcasts; protocols; an observer that drops the
-// last reference of the subject's widget in the middle of a broadcast.
+// last reference of the subject's widget in the middle of a broadcast; a subject that goes while
+// observers are still attached.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "ISubject.h"
 #include "UiTest.h"
+#include "runtime/HexID.h"
 
 namespace {
 
@@ -173,6 +175,75 @@ TEST_F(SubjectTest, AnObserverMayReleaseTheLastReferenceOfTheSubjectsWidget) {
   fSubject->Change(1, kProtocol);
   EXPECT_EQ(fLog, (Log{"a:1"}));
   EXPECT_EQ(LeftBehind(), "") << "the widget went once the broadcast ended";
+  EXPECT_EQ(AssertionMessages(), std::vector<std::string>{}) << "nothing was attached when it went";
+}
+
+// Each observer still attached holds a pointer to a subject that is gone, and never hears of it:
+// the subject says so through the assertion channel as it goes, naming its widget and protocols.
+TEST_F(SubjectTest, ASubjectDestroyedWithObserversStillAttachedIsReported) {
+  const std::string kStillAttached = "the subject of kButtonWidgetBoss \"Probe\" was destroyed with ";
+  struct Case {
+    const char* fName;
+    // Attaches a and b to the probe's subject, detaches what it means to, releases the probe.
+    std::function<void(Boss* probe, ISubject* subject, ScriptedObserver& a, ScriptedObserver& b)> fArrange;
+    std::string fReport;  // empty: none
+  };
+  const Case cases[] = {
+      {"every observer detached first",
+       [](Boss* probe, ISubject* subject, auto& a, auto& b) {
+         subject->AttachObserver(&a, kProtocol);
+         subject->AttachObserver(&b, kOtherProtocol);
+         subject->DetachObserver(&a, kProtocol);
+         subject->DetachObserver(&b, kOtherProtocol);
+         probe->Release();
+       },
+       ""},
+      {"one of two left attached",
+       [](Boss* probe, ISubject* subject, auto& a, auto& b) {
+         subject->AttachObserver(&a, kProtocol);
+         subject->AttachObserver(&b, kProtocol);
+         subject->DetachObserver(&a, kProtocol);
+         probe->Release();
+       },
+       kStillAttached + "1 observer(s) still attached (protocols " + HexID(kProtocol) + ")"},
+      {"two left attached under two protocols",
+       [](Boss* probe, ISubject* subject, auto& a, auto& b) {
+         subject->AttachObserver(&a, kProtocol);
+         subject->AttachObserver(&b, kOtherProtocol);
+         probe->Release();
+       },
+       kStillAttached + "2 observer(s) still attached (protocols " + HexID(kProtocol) + ", " + HexID(kOtherProtocol) +
+           ")"},
+      {"the last reference dropped in a broadcast by one that detached only itself",
+       [](Boss* probe, ISubject* subject, auto& a, auto& b) {
+         subject->AttachObserver(&a, kProtocol);
+         subject->AttachObserver(&b, kProtocol);
+         a.fReaction = [=, &a] {
+           subject->DetachObserver(&a, kProtocol);
+           probe->Release();
+         };
+         subject->Change(1, kProtocol);
+       },
+       kStillAttached + "1 observer(s) still attached (protocols " + HexID(kProtocol) + ")"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.fName);
+    fObservers.clear();
+    Boss* probe = Boss::Create(session(), kButtonWidgetBoss);
+    ASSERT_NE(probe, nullptr);
+    probe->SetName("Probe");
+    const size_t before = session().Assertions().Records().size();
+    k.fArrange(probe, probe->Get<ISubject>(), Make("a"), Make("b"));
+    const auto& records = session().Assertions().Records();
+    if (k.fReport.empty()) {
+      EXPECT_EQ(records.size(), before);
+      continue;
+    }
+    ASSERT_EQ(records.size(), before + 1);
+    EXPECT_EQ(records.back().fMessage, k.fReport);
+    EXPECT_EQ(records.back().fFile, "host/runtime/Subject");
+    EXPECT_GT(records.back().fLine, 0);
+  }
 }
 
 }  // namespace

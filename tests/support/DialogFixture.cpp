@@ -111,7 +111,7 @@ IKinsokuDlgSetManager* DialogFixture::SetManager() {
 
 IControlView* DialogFixture::Widget(WidgetID id) {
   auto* panel = fDialogBoss ? fDialogBoss->Get<IPanelControlData>() : nullptr;
-  return panel ? panel->FindWidget(id, 9999) : nullptr;
+  return panel ? panel->FindWidget(id, kAllWidgetLevels) : nullptr;
 }
 
 IControlView* DialogFixture::WidgetNamed(const std::string& name) {

@@ -189,7 +189,8 @@ TEST_F(AlertTest, AnAlertWithoutAFittingAnswerIsReportedAndAnsweredAsEscapeWould
       q.fQueue(scripted());
       EXPECT_EQ(CAlert::ModalAlert("Alert_Test_Question", k.fButton1, k.fButton2, "", 1, 2), k.fAnswer);
       ASSERT_FALSE(scripted().Unanswered().empty());
-      EXPECT_EQ(scripted().Unanswered().back(), "Alert_Test_Question");
+      EXPECT_EQ(scripted().Unanswered().back().fAlert, "Alert_Test_Question");
+      EXPECT_EQ(scripted().Unanswered().back().fReason, q.fReport);
       ASSERT_EQ(AssertionMessages().size(), 1u);
       EXPECT_EQ(AssertionMessages()[0], q.fReport);
       EXPECT_EQ(alerts().History().back().fAnswer, k.fAnswer);
@@ -199,7 +200,7 @@ TEST_F(AlertTest, AnAlertWithoutAFittingAnswerIsReportedAndAnsweredAsEscapeWould
   EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "No", "Cancel", 1, 2), 3) << "the OK prompt stays open";
   session().Assertions().Clear();
   CAlert::WarningAlert("Careful.");
-  EXPECT_EQ(scripted().Unanswered().back(), "Careful.") << "a text that is no key names the alert itself";
+  EXPECT_EQ(scripted().Unanswered().back().fAlert, "Careful.") << "a text that is no key names the alert itself";
   EXPECT_EQ(alerts().History().back().fAnswer, 1);
   session().Assertions().Clear();
 }

@@ -3,6 +3,10 @@
 
 #include "IControlView.h"
 
+// The depth of FindWidget that reaches every level: the panel's widgets, the widgets of their
+// panels, and so on down.
+constexpr int32 kAllWidgetLevels = 9999;
+
 class IPanelControlData : public IKedUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IPANELCONTROLDATA;
@@ -11,7 +15,7 @@ class IPanelControlData : public IKedUnknown {
   virtual IControlView* GetWidget(int32 index) const = 0;
   // The first widget with id among the enclosed widgets and, down to depth levels, their own
   // panels (depth 1: direct children only), in the order of the layout; nil if none. Not counted.
-  virtual IControlView* FindWidget(WidgetID id, int32 depth = 9999) const = 0;
+  virtual IControlView* FindWidget(WidgetID id, int32 depth = kAllWidgetLevels) const = 0;
 };
 
 // The enclosing chain of a widget.

@@ -145,6 +145,62 @@ TEST_F(ScriptRefusalsTest, EachIsRefusedAtItsLineWithWhatWasWrong) {
   EXPECT_FALSE(fs::exists(fWork / "a"));
 }
 
+// Each command takes its own number of words; a line with too few or too many says how many (or
+// what) it takes, naming the command as the language writes it.
+TEST_F(ScriptRefusalsTest, ACommandGivenTooFewOrTooManyWordsSaysWhatItTakes) {
+  struct Case {
+    std::string fScript;  // the refused line is the last
+    int fLine;
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {kOpen + "OK now\n", 3, "\"ok\" takes 0 argument(s), not 1"},
+      {kOpen + "type CharTextEdit\n", 3, "\"type\" takes 2 argument(s), not 1"},
+      {"select 0 1 2 3\n", 1, "\"select\" takes 1 to 3 argument(s), not 4"},
+      {"key\n", 1, "\"key\" takes 2 to 1000 argument(s), not 0"},
+      {"expect document.title\n", 1, "\"expect\" takes a path and a JSON value"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fScript);
+    const std::string name = "shape" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, c.fScript);
+    EXPECT_EQ(o.fCode, 1);
+    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
+  }
+}
+
+// An alert that no queued answer fits stops the run at the line that raised it, for the reason the
+// scripted presenter gives: nothing queued, or an answer that names no button of it.
+TEST_F(ScriptRefusalsTest, AnAlertWithoutAFittingAnswerStopsTheRunForThePresentersReason) {
+  // Return in the entry field of a built-in set asks whether to create a new set (OK, Cancel).
+  const std::string question = "Built-in kinsoku sets cannot be changed. Create a new set for this change?";
+  const std::string ask = "menu \"Kinsoku Set...\"\ntype CharTextEdit \"A\"\n";
+  struct Case {
+    const char* fWhat;
+    std::string fAnswers;  // lines before the Return
+    int fLine;
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {"no answer queued", "", 3, "alert with no scripted answer: " + question},
+      {"a button number past its buttons", "answer 3\n", 4, "scripted answer 3 is no button of the alert: " + question},
+      {"a label of none of its buttons", "answer Maybe\n", 4,
+       "scripted answer \"Maybe\" is no button of the alert: " + question},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    const std::string name = "alert" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, ask + c.fAnswers + "key CharTextEdit return\nstate\n");
+    EXPECT_EQ(o.fCode, 1);
+    EXPECT_EQ(o.fOut, "") << "the run stopped before the state";
+    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
+  }
+}
+
 // What was read before is still read the same: quoted and hexadecimal numbers, scroll values
 // outside the bounds, fractions and exponents in points, U+FFFD and surrogate pairs as text.
 TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
@@ -167,6 +223,7 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
       "measure 7\n"
       "expect document.measure 7\n"
       "expect document.undoDepth -0\n"
+      "EXPECT document.selection {\"story\": 0, \"start\": 3, \"end\": 10}\n"
       "save \"@WORK@/saved copy.kdoc\"\n"
       "save\n";
   std::string text = script;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FactoryRecord.h"
+#include "GraphWindowGeometry.h"
 #include "IKinsokuDlgSelectData.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IPanelControlData.h"
@@ -14,11 +15,7 @@
 #include "KinsokuNewSetDialog.h"
 #include "KinsokuSetManagerLookup.h"
 
-namespace {
-constexpr PMReal kCellSize = 20;
-constexpr int32 kCellsPerRow = 15;
-constexpr int32 kScrollUnitsPerRow = 10;
-}  // namespace
+using namespace GraphWindowGeometry;
 
 bool16 GraphWindowEH::MouseDrag(IEvent* e) {
   return CHostedWidgetEventHandler::MouseDrag(e);
@@ -47,7 +44,7 @@ bool16 GraphWindowEH::LButtonDn(IEvent* e) {
       // The previous table stops showing its selection once its class is no longer current.
       InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
       IControlView* previousTable =
-          dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(previous), 9999) : nullptr;
+          dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(previous), kAllWidgetLevels) : nullptr;
       if (previousTable) previousTable->Invalidate();
       setManager->SetCurrentClass(tableClass, kTrue);
     }
@@ -76,7 +73,8 @@ bool16 GraphWindowEH::KeyDown(IEvent* e) {
         setManager->NotifyModifiedChanged();
         // The refresh selected the code shown in the entry field; a removal leaves nothing selected.
         InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
-        IControlView* field = dialogPanel ? dialogPanel->FindWidget(kKinsokuDlgCharTextEditWidgetID, 9999) : nullptr;
+        IControlView* field =
+            dialogPanel ? dialogPanel->FindWidget(kKinsokuDlgCharTextEditWidgetID, kAllWidgetLevels) : nullptr;
         InterfacePtr<ITextSelection> fieldSelection(field, IID_ITEXTSELECTION);
         if (fieldSelection) fieldSelection->Select(0, 0);
         InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
@@ -160,10 +158,8 @@ PMRect GraphWindowEH::FrameToWindow() const {
 int32 GraphWindowEH::HitTestCell(int32 x, int32 y) const {
   PMRect frame = FrameToWindow();
 
-  PMReal offset = 0;
   InterfacePtr<IScrollBarData> scrollData(FindScrollBar(), IID_ISCROLLBARDATA);
-  if (scrollData && scrollData->GetValue() != 0)
-    offset = PMReal(scrollData->GetValue() / kScrollUnitsPerRow) * kCellSize;
+  const PMReal offset = scrollData ? PMReal(FirstVisibleRow(scrollData->GetValue())) * kCellSize : 0;
 
   frame.Inset(1, 1);
   const auto column = int32(std::trunc((double(x) - frame.left) / kCellSize));
@@ -201,7 +197,7 @@ IControlView* GraphWindowEH::FindScrollBar() const {
   InterfacePtr<IPanelControlData> panel(QueryEnclosingPanel());
   if (!selectData || !panel) return nullptr;
   // The panel holds the scroll bar for as long as the table is in it.
-  return panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999);
+  return panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels);
 }
 
 namespace {

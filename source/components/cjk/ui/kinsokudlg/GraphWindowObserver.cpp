@@ -10,10 +10,7 @@
 #include "KinsokuDlgID.h"
 #include "KinsokuSetManagerLookup.h"
 
-namespace {
-constexpr int32 kCellSize = 20;
-constexpr int32 kScrollUnitsPerRow = 10;
-}  // namespace
+using namespace GraphWindowGeometry;
 
 void GraphWindowObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/, void* /*changedBy*/) {
   switch (theChange) {
@@ -51,14 +48,13 @@ void GraphWindowObserver::AutoAttach() {
 
   WidgetID scrollBarID = PairedScrollBar();
   if (scrollBarID == 0 || !panel) return;
-  IControlView* scrollBar = panel->FindWidget(scrollBarID, 9999);
+  IControlView* scrollBar = panel->FindWidget(scrollBarID, kAllWidgetLevels);
   InterfacePtr<ISubject> barSubject(scrollBar, IID_ISUBJECT);
   if (barSubject && !barSubject->IsAttached(this, IID_ISCROLLBARDATA, GetAttachIID()))
     barSubject->AttachObserver(this, IID_ISCROLLBARDATA, GetAttachIID());
 
   InterfacePtr<IScrollBarData> scrollData(scrollBar, IID_ISCROLLBARDATA);
-  int32 columns = 0, rows = 0;
-  GetGridSize(&columns, &rows);
+  const int32 rows = GetGridSize().fRows;
   if (scrollData && rows > 0) {
     int32 step = (scrollData->GetMaximum() - scrollData->GetMinimum()) / rows;
     if (step > 0) scrollData->SetStep(step);
@@ -77,7 +73,7 @@ void GraphWindowObserver::AutoDetach() {
 
   WidgetID scrollBarID = PairedScrollBar();
   if (scrollBarID == 0 || !panel) return;
-  InterfacePtr<ISubject> barSubject(panel->FindWidget(scrollBarID, 9999), IID_ISUBJECT);
+  InterfacePtr<ISubject> barSubject(panel->FindWidget(scrollBarID, kAllWidgetLevels), IID_ISUBJECT);
   if (barSubject && barSubject->IsAttached(this, IID_ISCROLLBARDATA, GetAttachIID()))
     barSubject->DetachObserver(this, IID_ISCROLLBARDATA, GetAttachIID());
 }
@@ -90,13 +86,9 @@ WidgetID GraphWindowObserver::PairedScrollBar() const {
   return kKinsokuDlgScrollBar0WidgetID + (id - kKinsokuDlgGraphWindow0WidgetID);
 }
 
-void GraphWindowObserver::GetGridSize(int32* columns, int32* rows) const {
-  *columns = *rows = 0;
+GridSize GraphWindowObserver::GetGridSize() const {
   InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-  if (!view) return;
-  PMRect frame = view->GetFrame();
-  *columns = int32(frame.Width()) / kCellSize;
-  *rows = int32(frame.Height()) / kCellSize;
+  return view ? GridSizeOf(view->GetFrame()) : GridSize();
 }
 
 void GraphWindowObserver::Redraw() {
@@ -128,7 +120,7 @@ void GraphWindowObserver::EnableScrollBarForFocus() {
 
   WidgetID scrollBarID = PairedScrollBar();
   InterfacePtr<IPanelControlData> panel(QueryPanel());
-  IControlView* scrollBar = scrollBarID != 0 && panel ? panel->FindWidget(scrollBarID, 9999) : nullptr;
+  IControlView* scrollBar = scrollBarID != 0 && panel ? panel->FindWidget(scrollBarID, kAllWidgetLevels) : nullptr;
   if (!scrollBar) return;
   if (hasFocus)
     scrollBar->Enable(kTrue);
@@ -140,7 +132,7 @@ IScrollBarData* GraphWindowObserver::QueryStoredScrollBar() const {
   InterfacePtr<IKinsokuDlgSelectData> selectData(this, IID_IKINSOKUDLGSELECTDATA);
   InterfacePtr<IPanelControlData> panel(QueryPanel());
   if (!selectData || !panel) return nullptr;
-  IControlView* scrollBar = panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999);
+  IControlView* scrollBar = panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels);
   return scrollBar ? static_cast<IScrollBarData*>(scrollBar->QueryInterface(IID_ISCROLLBARDATA)) : nullptr;
 }
 
@@ -150,17 +142,16 @@ void GraphWindowObserver::FitToClass() {
   InterfacePtr<IScrollBarData> scrollData(QueryStoredScrollBar());
   if (!setManager || !selectData || !scrollData) return;
 
-  int32 columns = 0, rows = 0;
-  GetGridSize(&columns, &rows);
+  const GridSize grid = GetGridSize();
 
   // Grow by half a page until the class and its end cell fit, however many characters arrived at once.
-  int32 growth = (columns * rows) / 2;
+  int32 growth = (grid.fColumns * grid.fRows) / 2;
   int32 needed = setManager->GetCharCount(selectData->GetClassIndex()) + 1;
   while (growth > 0 && selectData->GetCellCount() <= needed)
     selectData->SetCellCount(selectData->GetCellCount() + growth);
 
-  if (columns > 0) {
-    int32 maximum = (selectData->GetCellCount() / columns) * kScrollUnitsPerRow;
+  if (grid.fColumns > 0) {
+    int32 maximum = ScrollValueOfRow(selectData->GetCellCount() / grid.fColumns);
     if (scrollData->GetMaximum() != maximum) scrollData->SetMaximum(maximum);
   }
 }
@@ -176,20 +167,18 @@ void GraphWindowObserver::SyncScroll() {
 
   FitToClass();
 
-  int32 columns = 0, rows = 0;
-  GetGridSize(&columns, &rows);
-  int32 page = columns * rows;
+  const GridSize grid = GetGridSize();
+  const int32 columns = grid.fColumns;
+  int32 page = columns * grid.fRows;
   if (columns > 0) {
-    int32 value = scrollData->GetValue();
-    int32 top = value == 0 ? 0 : (value / kScrollUnitsPerRow) * columns;
+    int32 top = FirstVisibleCell(scrollData->GetValue(), columns);
     InterfacePtr<IGridSelectionRange> range(this, IID_IGRIDSELECTIONRANGE);
     if (range) {
       int32 start = 0, end = 0, flag = 0;
       range->GetRange(&start, &end, &flag);
       int32 active = flag == 0 && end > 0 ? end - 1 : start;
       // The active cell on the first visible cell snaps the value to its row as well.
-      if (active <= top || active >= top + page)
-        scrollData->SetValue((active / columns) * kScrollUnitsPerRow, kTrue, kTrue);
+      if (active <= top || active >= top + page) scrollData->SetValue(ScrollValueOfRow(active / columns), kTrue, kTrue);
     }
   }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CObserver.h"
+#include "GraphWindowGeometry.h"
 
 class IKinsokuDlgSetManager;
 class IPanelControlData;
@@ -21,7 +22,8 @@ class GraphWindowObserver : public CObserver {
  private:
   // The table's scroll bar by its own widget ID; 0 for a widget that is no table.
   WidgetID PairedScrollBar() const;
-  void GetGridSize(int32* columns, int32* rows) const;
+  // The table's whole cells across and down; none without a view.
+  GraphWindowGeometry::GridSize GetGridSize() const;
   void Redraw();
   void ResetScroll();
   void EnableScrollBarForFocus();

@@ -13,11 +13,10 @@
 #include "LocaleSetting.h"
 #include "UtilsBoss.h"
 
+using namespace GraphWindowGeometry;
+
 namespace {
 
-constexpr PMReal kCellSize = 20;
-constexpr int32 kCellsPerRow = 15;
-constexpr int32 kScrollUnitsPerRow = 10;
 constexpr int32 kTextDrawOption = 0x2001;
 constexpr PMReal kGlyphSize = 16;
 
@@ -76,13 +75,11 @@ GraphWindowView::GraphWindowView(IKedUnknown* owner) : CHostedWidgetView(owner) 
   if (range) range->SetRange(2147483631, 2147483632, 0);
 }
 
-void GraphWindowView::GetGridSize(int32* columns, int32* rows) const {
-  PMRect frame = GetFrame();
-  *columns = int32(frame.Width()) / int32(kCellSize);
-  *rows = int32(frame.Height()) / int32(kCellSize);
+GridSize GraphWindowView::GetGridSize() const {
+  return GridSizeOf(GetFrame());
 }
 
-void GraphWindowView::DrawGrid(IGraphicsPort* port, int32 columns, int32 rows, const PMRect& area,
+void GraphWindowView::DrawGrid(IGraphicsPort* port, const GridSize& size, const PMRect& area,
                                const RGBColor& background, const RGBColor& gridLine) {
   port->gsave();
   PMRect grid = area;
@@ -92,11 +89,11 @@ void GraphWindowView::DrawGrid(IGraphicsPort* port, int32 columns, int32 rows, c
   port->fill();
 
   SetColor(port, gridLine);
-  for (int32 i = 1; i < columns; ++i) {
+  for (int32 i = 1; i < size.fColumns; ++i) {
     port->moveto(grid.left + kCellSize * i, grid.top);
     port->lineto(grid.left + kCellSize * i, grid.bottom);
   }
-  for (int32 j = 1; j < rows; ++j) {
+  for (int32 j = 1; j < size.fRows; ++j) {
     port->moveto(grid.left, grid.top + kCellSize * j);
     port->lineto(grid.right, grid.top + kCellSize * j);
   }
@@ -115,9 +112,7 @@ void GraphWindowView::DrawHighlight(IGraphicsPort* port, int32 cell, const RGBCo
   area.MoveTo(0, 0);
   area.Inset(1, 1);
   if (cell < 0) return;
-  int32 columns = 0, rows = 0;
-  GetGridSize(&columns, &rows);
-  int32 first = fScrollValue == 0 ? 0 : (fScrollValue / kScrollUnitsPerRow) * columns;
+  int32 first = FirstVisibleCell(fScrollValue, GetGridSize().fColumns);
   if (cell < first) return;
   // Rows of the highlight are always 15 cells, as in the hit test.
   int32 p = cell - first;
@@ -127,7 +122,7 @@ void GraphWindowView::DrawHighlight(IGraphicsPort* port, int32 cell, const RGBCo
   port->gsave();
   SetColor(port, highlight);
   port->newpath();
-  port->rectpath(left, top, 19, 19);
+  port->rectpath(left, top, kCellSize - 1, kCellSize - 1);
   port->fill();
   port->grestore();
 }
@@ -150,9 +145,9 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
   area.Inset(1, 1);
   port->gsave();
 
-  int32 columns = 0, rows = 0;
-  GetGridSize(&columns, &rows);
-  DrawGrid(port, columns, rows, area, background, gridLine);
+  const GridSize grid = GetGridSize();
+  const int32 columns = grid.fColumns;
+  DrawGrid(port, grid, area, background, gridLine);
 
   // From here on a cell's top-left corner is (20c, 20r).
   port->translate(area.left, area.top);
@@ -190,8 +185,9 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
   if (focusedData && focusedData->GetClassIndex() != setManager->GetCurrentClass()) {
     InterfacePtr<IPanelControlData> dialogPanel(setManager.get(), IID_IPANELCONTROLDATA);
     IControlView* previous =
-        dialogPanel ? dialogPanel->FindWidget(setManager->GetWidgetForClass(setManager->GetCurrentClass()), 9999)
-                    : nullptr;
+        dialogPanel
+            ? dialogPanel->FindWidget(setManager->GetWidgetForClass(setManager->GetCurrentClass()), kAllWidgetLevels)
+            : nullptr;
     if (previous) previous->Invalidate();
     setManager->SetCurrentClass(focusedData->GetClassIndex(), kTrue);
   }
@@ -205,10 +201,10 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
     e = n + 1;
   }
 
-  IControlView* scrollBar = panel ? panel->FindWidget(selectData->GetScrollBarWidgetID(), 9999) : nullptr;
+  IControlView* scrollBar = panel ? panel->FindWidget(selectData->GetScrollBarWidgetID(), kAllWidgetLevels) : nullptr;
   InterfacePtr<IScrollBarData> scrollData(scrollBar, IID_ISCROLLBARDATA);
   if (scrollData) fScrollValue = scrollData->GetValue();
-  int32 first = fScrollValue == 0 ? 0 : (fScrollValue / kScrollUnitsPerRow) * columns;
+  int32 first = FirstVisibleCell(fScrollValue, columns);
   if (n < 0) n = 0;
 
   InterfacePtr<ICharacterCodeUtils> codeUtils;

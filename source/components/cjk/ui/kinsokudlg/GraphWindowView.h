@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CControlView.h"
+#include "GraphWindowGeometry.h"
 #include "IGraphicsPort.h"
 
 class GraphWindowView : public CHostedWidgetView {
@@ -13,10 +14,10 @@ class GraphWindowView : public CHostedWidgetView {
   ~GraphWindowView() override = default;
 
  private:
-  // Columns and rows of whole cells that the frame holds.
-  void GetGridSize(int32* columns, int32* rows) const;
-  void DrawGrid(IGraphicsPort* port, int32 columns, int32 rows, const PMRect& area, const RGBColor& background,
-                const RGBColor& gridLine);
+  // Columns and rows of whole cells that the current frame holds.
+  GraphWindowGeometry::GridSize GetGridSize() const;
+  void DrawGrid(IGraphicsPort* port, const GraphWindowGeometry::GridSize& size, const PMRect& area,
+                const RGBColor& background, const RGBColor& gridLine);
   void DrawHighlight(IGraphicsPort* port, int32 cell, const RGBColor& highlight);
 
   int32 fScrollValue = 0;

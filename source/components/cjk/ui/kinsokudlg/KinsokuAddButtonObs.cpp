@@ -15,7 +15,7 @@ void KinsokuAddButtonObs::Update(ClassID theChange, ISubject* /*theSubject*/, PM
   InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
   if (!setManager) return;
   InterfacePtr<IPanelControlData> panel(setManager.get(), IID_IPANELCONTROLDATA);
-  IControlView* field = panel ? panel->FindWidget(kKinsokuDlgCharTextEditWidgetID, 9999) : nullptr;
+  IControlView* field = panel ? panel->FindWidget(kKinsokuDlgCharTextEditWidgetID, kAllWidgetLevels) : nullptr;
   InterfacePtr<ITextControlData> textData(field, IID_ITEXTCONTROLDATA);
   if (!textData) return;
 

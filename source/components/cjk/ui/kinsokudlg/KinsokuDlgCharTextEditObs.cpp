@@ -68,7 +68,7 @@ void KinsokuDlgCharTextEditObs::RefreshEntryField(bool16 keepText) {
   if (!panel) return;
 
   const int32 current = setManager->GetCurrentClass();
-  InterfacePtr<IGridSelectionRange> range(panel->FindWidget(setManager->GetWidgetForClass(current), 9999),
+  InterfacePtr<IGridSelectionRange> range(panel->FindWidget(setManager->GetWidgetForClass(current), kAllWidgetLevels),
                                           IID_IGRIDSELECTIONRANGE);
   // Without the current table's selection there is no character to show.
   if (!range) return;
@@ -84,8 +84,8 @@ void KinsokuDlgCharTextEditObs::RefreshEntryField(bool16 keepText) {
   InterfacePtr<ITextSelection> textSelection(this, IID_ITEXTSELECTION);
   if (textSelection) textSelection->Select(0, -1);
 
-  IControlView* atEnd = panel->FindWidget(kKinsokuDlgAtEndWidgetID, 9999);
-  IControlView* inClass = panel->FindWidget(kKinsokuDlgInClassWidgetID, 9999);
+  IControlView* atEnd = panel->FindWidget(kKinsokuDlgAtEndWidgetID, kAllWidgetLevels);
+  IControlView* inClass = panel->FindWidget(kKinsokuDlgInClassWidgetID, kAllWidgetLevels);
   if (atEnd && inClass) {
     if (range->GetStart() < setManager->GetCharCount(current)) {
       atEnd->Hide();

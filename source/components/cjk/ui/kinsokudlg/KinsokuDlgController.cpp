@@ -15,7 +15,7 @@ void KinsokuDlgController::InitializeDialogFields(IActiveContext* /*context*/) {
   // The tables are set up before the first set is loaded: its loaded message then fits each
   // table's cells and scroll range to the class it shows.
   for (int32 i = 0; i < 4 && panel; ++i) {
-    IControlView* table = panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID + WidgetID(i), 9999);
+    IControlView* table = panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID + WidgetID(i), kAllWidgetLevels);
     InterfacePtr<IKinsokuDlgSelectData> selectData(table, IID_IKINSOKUDLGSELECTDATA);
     if (!selectData) continue;
     // Table 0 is the tall one; its first page holds more cells.
@@ -30,15 +30,15 @@ void KinsokuDlgController::InitializeDialogFields(IActiveContext* /*context*/) {
     setManager->LoadSet(setManager->GetSetNameByUID(first), kTrue);
     setManager->SetCurrentClass(0, kTrue);
     int32 n = setManager->GetCharCount(0);
-    IControlView* table0 = panel ? panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID, 9999) : nullptr;
+    IControlView* table0 = panel ? panel->FindWidget(kKinsokuDlgGraphWindow0WidgetID, kAllWidgetLevels) : nullptr;
     InterfacePtr<IGridSelectionRange> range(table0, IID_IGRIDSELECTIONRANGE);
     if (range) range->SetRange(n, n + 1, 0);
   }
 
   // The selection sits on the end cell, so the entry field offers adding.
   if (panel) {
-    if (IControlView* atEnd = panel->FindWidget(kKinsokuDlgAtEndWidgetID, 9999)) atEnd->Show();
-    if (IControlView* inClass = panel->FindWidget(kKinsokuDlgInClassWidgetID, 9999)) inClass->Hide();
+    if (IControlView* atEnd = panel->FindWidget(kKinsokuDlgAtEndWidgetID, kAllWidgetLevels)) atEnd->Show();
+    if (IControlView* inClass = panel->FindWidget(kKinsokuDlgInClassWidgetID, kAllWidgetLevels)) inClass->Hide();
   }
 
   fCancelled = kFalse;

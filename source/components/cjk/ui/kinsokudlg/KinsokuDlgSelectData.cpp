@@ -74,7 +74,7 @@ void KinsokuDlgSelectData::NotifySelectionChanged(bool16 invalidate, bool16 noti
   InterfacePtr<IKedUnknown> dialog(parent->QueryParentFor(IID_IKINSOKUDLGSETMANAGER));
   InterfacePtr<IPanelControlData> panel(dialog.get(), IID_IPANELCONTROLDATA);
   if (!panel) return;
-  IControlView* field = panel->FindWidget(kKinsokuDlgCharTextEditWidgetID, 9999);
+  IControlView* field = panel->FindWidget(kKinsokuDlgCharTextEditWidgetID, kAllWidgetLevels);
   InterfacePtr<ISubject> fieldSubject(field, IID_ISUBJECT);
   if (fieldSubject) fieldSubject->Change(theChange, IID_IKINSOKUDLGSELECTDATA, nullptr);
 }

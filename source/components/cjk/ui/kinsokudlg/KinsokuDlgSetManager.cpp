@@ -81,18 +81,19 @@ WidgetID KinsokuDlgSetManager::GetWidgetForClass(int32 classIndex) {
   return IsClass(classIndex) ? kKinsokuDlgGraphWindow0WidgetID + WidgetID(classIndex) : kKinsokuDlgGraphWindow0WidgetID;
 }
 
-void KinsokuDlgSetManager::NotifyModifiedChanged() { Broadcast(kKinsokuDlgModifiedChangedMessage); }
+void KinsokuDlgSetManager::NotifyModifiedChanged() {
+  Broadcast(kKinsokuDlgModifiedChangedMessage);
+}
 
 void KinsokuDlgSetManager::Broadcast(ClassID theChange) {
   InterfacePtr<ISubject> subject(fOwner, IID_ISUBJECT);
-  if (subject)
-    subject->Change(theChange, IID_IKINSOKUDLGSETMANAGER, static_cast<IKinsokuDlgSetManager*>(this));
+  if (subject) subject->Change(theChange, IID_IKINSOKUDLGSETMANAGER, static_cast<IKinsokuDlgSetManager*>(this));
 }
 
 IGridSelectionRange* KinsokuDlgSetManager::QueryCurrentRange() {
   InterfacePtr<IPanelControlData> panel(fOwner, IID_IPANELCONTROLDATA);
   if (!panel) return nullptr;
-  IControlView* table = panel->FindWidget(GetWidgetForClass(GetCurrentClass()), 9999);
+  IControlView* table = panel->FindWidget(GetWidgetForClass(GetCurrentClass()), kAllWidgetLevels);
   if (!table) return nullptr;
   return static_cast<IGridSelectionRange*>(table->QueryInterface(IID_IGRIDSELECTIONRANGE));
 }
@@ -273,8 +274,7 @@ int32 KinsokuDlgSetManager::RemoveChars(bool16 fromPending, bool16 notify) {
 bool16 KinsokuDlgSetManager::ConfirmCreateSet() {
   KedString message("Kinsoku_Create_Set");
   message.Translate();
-  return CAlert::ModalAlert(message, KedString("OK"), KedString("Cancel"), KedString(), 1, 2) == 1 ? kTrue
-                                                                                                  : kFalse;
+  return CAlert::ModalAlert(message, KedString("OK"), KedString("Cancel"), KedString(), 1, 2) == 1 ? kTrue : kFalse;
 }
 
 void KinsokuDlgSetManager::SetPendingInsert(WideString chars) {

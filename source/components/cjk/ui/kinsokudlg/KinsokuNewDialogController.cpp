@@ -16,7 +16,8 @@ KinsokuNewDialogController::KinsokuNewDialogController(IKedUnknown* owner) : CDi
 
 KedString KinsokuNewDialogController::FillBaseList() {
   KedString result;
-  IControlView* baseList = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetBaseListWidgetID, 9999) : nullptr;
+  IControlView* baseList =
+      fPanelData ? fPanelData->FindWidget(kKinsokuNewSetBaseListWidgetID, kAllWidgetLevels) : nullptr;
   InterfacePtr<IDropDownListController> dropDown(baseList, IID_IDROPDOWNLISTCONTROLLER);
   InterfacePtr<IStringListControlData> strings(baseList, IID_ISTRINGLISTCONTROLDATA);
   if (!dropDown || !strings) return result;
@@ -77,7 +78,7 @@ void KinsokuNewDialogController::InitializeDialogFields(IActiveContext* /*contex
   InterfacePtr<IKinsokuTableList> list(setManager ? setManager->QueryKinsokuTableList() : nullptr);
   if (utils) utils->MakeNewTableName(list.get(), name, kTrue);
 
-  IControlView* nameField = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, 9999) : nullptr;
+  IControlView* nameField = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, kAllWidgetLevels) : nullptr;
   InterfacePtr<ITextControlData> text(nameField, IID_ITEXTCONTROLDATA);
   if (text) text->SetString(name, kTrue, kFalse, kTrue);
 }
@@ -101,7 +102,7 @@ int32 KinsokuNewDialogController::CheckName(const KedString& name) {
 }
 
 WidgetID KinsokuNewDialogController::ValidateDialogFields(IActiveContext* /*context*/) {
-  IControlView* nameField = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, 9999) : nullptr;
+  IControlView* nameField = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, kAllWidgetLevels) : nullptr;
   InterfacePtr<ITextControlData> text(nameField, IID_ITEXTCONTROLDATA);
   const int32 result = CheckName(text ? text->GetString() : KedString());
   if (result == kNameValid) return 0;
@@ -122,10 +123,12 @@ void KinsokuNewDialogController::CancelDialog() {
 void KinsokuNewDialogController::CloseDialogFields(IActiveContext* /*context*/) {
   if (!fCancelled) {
     InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManager());
-    IControlView* baseList = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetBaseListWidgetID, 9999) : nullptr;
+    IControlView* baseList =
+        fPanelData ? fPanelData->FindWidget(kKinsokuNewSetBaseListWidgetID, kAllWidgetLevels) : nullptr;
     InterfacePtr<IDropDownListController> dropDown(baseList, IID_IDROPDOWNLISTCONTROLLER);
     InterfacePtr<IStringListControlData> strings(baseList, IID_ISTRINGLISTCONTROLDATA);
-    IControlView* nameField = fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, 9999) : nullptr;
+    IControlView* nameField =
+        fPanelData ? fPanelData->FindWidget(kKinsokuNewSetNameWidgetID, kAllWidgetLevels) : nullptr;
     InterfacePtr<ITextControlData> text(nameField, IID_ITEXTCONTROLDATA);
     if (setManager && dropDown && strings && text) {
       const int32 selected = dropDown->GetSelected();
