@@ -27,6 +27,8 @@ TEST(JsonTest, ReadsAndWritesBackEveryKindOfValue) {
       {"-12", "-12"},
       {"2.5", "2.5"},
       {"1e3", "1000"},
+      {"9007199254740992.0", "9.007199254740992e+15"},
+      {"-1e300", "-1e+300"},
       {"\"\"", "\"\""},
       {"\"a\\\"b\\\\c\\n\"", "\"a\\\"b\\\\c\\n\""},
       {"\"\\u3042\\ud840\\udc0b\"", "\"あ𠀋\""},
@@ -116,6 +118,28 @@ TEST(JsonTest, PathsPickMembersElementsAndLengths) {
     ASSERT_TRUE(value.has_value()) << c.fPath << ": " << error;
     EXPECT_EQ(*value, std::string(c.fValue).empty() ? state : Parsed(c.fValue)) << c.fPath;
   }
+}
+
+// A quoted name ends at its closing quote, so that it may hold brackets and escaped quotes.
+TEST(JsonTest, QuotedNamesInPathsMayHoldBrackets) {
+  const Json state = Parsed(R"({"widgets": {"c[0]": 8, "a]b": {"x.y": true}, "q\"]": 1}})");
+  struct Case {
+    const char* fPath;
+    const char* fValue;
+  } cases[] = {
+      {R"(widgets["c[0]"])", "8"},
+      {R"(widgets["a]b"]["x.y"])", "true"},
+      {R"(widgets["q\"]"])", "1"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<Json> value = JsonAtPath(state, c.fPath, &error);
+    ASSERT_TRUE(value.has_value()) << c.fPath << ": " << error;
+    EXPECT_EQ(*value, Parsed(c.fValue)) << c.fPath;
+  }
+  std::string error;
+  EXPECT_FALSE(JsonAtPath(state, R"(widgets["a]b")", &error).has_value());
+  EXPECT_EQ(error, "a ']' is missing in the path");
 }
 
 TEST(JsonTest, PathsThatLeadNowhereSayWhichStepFailed) {
