@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include "SeedFolder.h"
 #include "Seeds.h"
 #include "UserSets.h"
@@ -9,9 +13,23 @@
 
 namespace {
 
+// The seed name written again with SQLite's smallest pages: the same contents in a fraction of
+// the bytes, which the fuzzer mutates faster and more to the point. Answers its path.
+std::string WithSmallPages(const SeedFolder& folder, const std::string& name) {
+  const std::string small = folder.PathOf("small-pages-" + name);
+  std::filesystem::copy_file(folder.PathOf(name), small);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open(small.c_str(), &db);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA page_size=512; VACUUM", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) SeedFailure("cannot write " + small + " with small pages");
+  return small;
+}
+
 void Save(Document& doc, const SeedFolder& folder, const std::string& name) {
   StoreResult r = DocumentStore::Save(doc, folder.PathOf(name));
   if (!r) SeedFailure(r.Describe());
+  if (!DocumentStore::Open(doc.GetSession(), WithSmallPages(folder, name), &r)) SeedFailure(r.Describe());
 }
 
 // User sets as a typesetter makes them: CJK and Latin classes, an empty one, a long one, a name
@@ -56,5 +74,7 @@ void WriteDocumentSeeds(Session& session, const SeedFolder& folder) {
   settings[Settings::kDefaultFontKey] = "Noto Sans CJK JP";
   StoreResult r = DocumentStore::SaveDefaults(defaults, settings, folder.PathOf("defaults.kdoc"));
   if (!r) SeedFailure(r.Describe());
+  if (!DocumentStore::OpenDefaults(session, WithSmallPages(folder, "defaults.kdoc"), nullptr, &r))
+    SeedFailure(r.Describe());
   documents.CloseDefaults();
 }
