@@ -97,7 +97,8 @@ TEST(JsonTest, ObjectsCompareWithoutRegardToOrderNumbersByValue) {
 TEST(JsonTest, PathsPickMembersElementsAndLengths) {
   const Json state = Parsed(
       "{\"dialogs\": [{\"widgets\": {\"OKButton\": {\"enabled\": true}, \"a.b\": 7}}],"
-      " \"alerts\": [{\"text\": \"first\"}, {\"text\": \"last\"}], \"name\": \"禁則処理\", \"length\": 3}");
+      " \"alerts\": [{\"text\": \"first\"}, {\"text\": \"last\"}], \"name\": \"禁則処理\", \"length\": 3,"
+      " \"c[0]\": 8, \"a]b\": {\"x.y\": true}, \"q\\\"]\": 1}");
   struct Case {
     const char* fPath;
     const char* fValue;
@@ -109,7 +110,10 @@ TEST(JsonTest, PathsPickMembersElementsAndLengths) {
       {"alerts.length", "2"},
       {"dialogs[0].widgets.length", "2"},
       {"name.length", "4"},
-      {"length", "3"},  // a member of that name comes first
+      {"length", "3"},      // a member of that name comes first
+      {"[\"c[0]\"]", "8"},  // a quoted name ends at its closing quote, so it may hold brackets
+      {"[\"a]b\"][\"x.y\"]", "true"},
+      {"[\"q\\\"]\"]", "1"},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -118,28 +122,6 @@ TEST(JsonTest, PathsPickMembersElementsAndLengths) {
     ASSERT_TRUE(value.has_value()) << c.fPath << ": " << error;
     EXPECT_EQ(*value, std::string(c.fValue).empty() ? state : Parsed(c.fValue)) << c.fPath;
   }
-}
-
-// A quoted name ends at its closing quote, so that it may hold brackets and escaped quotes.
-TEST(JsonTest, QuotedNamesInPathsMayHoldBrackets) {
-  const Json state = Parsed(R"({"widgets": {"c[0]": 8, "a]b": {"x.y": true}, "q\"]": 1}})");
-  struct Case {
-    const char* fPath;
-    const char* fValue;
-  } cases[] = {
-      {R"(widgets["c[0]"])", "8"},
-      {R"(widgets["a]b"]["x.y"])", "true"},
-      {R"(widgets["q\"]"])", "1"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    std::optional<Json> value = JsonAtPath(state, c.fPath, &error);
-    ASSERT_TRUE(value.has_value()) << c.fPath << ": " << error;
-    EXPECT_EQ(*value, Parsed(c.fValue)) << c.fPath;
-  }
-  std::string error;
-  EXPECT_FALSE(JsonAtPath(state, R"(widgets["a]b")", &error).has_value());
-  EXPECT_EQ(error, "a ']' is missing in the path");
 }
 
 TEST(JsonTest, PathsThatLeadNowhereSayWhichStepFailed) {
@@ -156,6 +138,7 @@ TEST(JsonTest, PathsThatLeadNowhereSayWhichStepFailed) {
       {"name[0]", "name is no array, so it has no element [0]"},
       {"alerts[x]", "a bad index in the path: [x]"},
       {"alerts[0", "a ']' is missing in the path"},
+      {"[\"a]b\"", "a ']' is missing in the path"},
       {"alerts..text", "an empty name in the path"},
   };
   for (const Case& c : cases) {
