@@ -6,14 +6,14 @@
 #                                                      fixed number of runs, as scripts/test.sh does
 #   KED_FUZZ_TIME=300 bash scripts/fuzz.sh [NAME...]   fuzzes each for 300 seconds instead
 #
-# The fixed runs start from the seeds alone and with a fixed random seed, so they repeat. A timed
-# run keeps the inputs it found in build/fuzz/fuzz/found/NAME and starts from them next time. A
-# crash stops the script with status 1; libFuzzer's report names the input it wrote to
+# The fixed runs start from the seeds and the regression inputs only, with a fixed random seed. A
+# timed run keeps the inputs it found in build/fuzz/fuzz/found/NAME and starts from them next time.
+# A crash stops the script with status 1; libFuzzer's report names the input it wrote to
 # build/fuzz/fuzz/crashes/NAME/ (README.md, "Fuzzing", says how to keep it as a regression case).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz/fuzz
-# Runs per target in the fixed mode: about ten seconds each on one core of the development machine.
+# Runs per target in the fixed mode: five to ten seconds each on one core of the development machine.
 declare -A runs=([document]=10000 [module]=100000 [resources]=50000 [codes]=30000 [json]=100000)
 targets=("$@")
 ((${#targets[@]})) || targets=(document module resources codes json)
