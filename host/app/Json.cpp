@@ -14,12 +14,16 @@ void WriteNumber(std::string& out, double n) {
     out += "null";  // JSON has no infinities; the state never holds one
     return;
   }
-  if (n == std::floor(n) && std::fabs(n) < 9007199254740992.0) {
+  const bool whole = n == std::floor(n);
+  if (whole && std::fabs(n) < 9007199254740992.0) {
     out += std::to_string(int64_t(n));
     return;
   }
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+  // Beyond, digits alone could read as a neighbour, so the reader refuses them: an exponent keeps
+  // the number readable.
+  auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::scientific)
+                      : std::to_chars(buffer, buffer + sizeof buffer, n);
   out.append(buffer, result.ptr);
 }
 
@@ -423,6 +427,22 @@ std::string JsonQuote(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The ']' that closes the bracket at open: the first one after the quoted name that the bracket
+// may hold (a name may hold brackets itself); npos when there is none.
+size_t ClosingBracket(std::string_view path, size_t open) {
+  size_t from = open + 1;
+  if (from < path.size() && path[from] == '"') {
+    for (++from; from < path.size() && path[from] != '"'; ++from)
+      if (path[from] == '\\') ++from;
+    ++from;  // past the closing quote
+  }
+  return from < path.size() ? path.find(']', from) : std::string_view::npos;
+}
+
+}  // namespace
+
 std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::string* error) {
   const Json* at = &root;
   Json length;  // holds a "length" answer
@@ -454,7 +474,7 @@ std::optional<Json> JsonAtPath(const Json& root, std::string_view path, std::str
   };
   while (pos < path.size()) {
     if (path[pos] == '[') {
-      const size_t close = path.find(']', pos);
+      const size_t close = ClosingBracket(path, pos);
       if (close == std::string_view::npos) return fail("a ']' is missing in the path");
       std::string_view inside = path.substr(pos + 1, close - pos - 1);
       const Json* before = at;

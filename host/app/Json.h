@@ -2,7 +2,8 @@
 // with, and the dotted paths that pick a value out of the state ("dialogs[0].widgets.X.text").
 //
 // Objects keep their members in insertion order (the state reads in a fixed order); equality of
-// objects ignores the order. Numbers are doubles; integers up to 2^53 are written without a point.
+// objects ignores the order. Numbers are doubles; integers up to 2^53 are written without a point,
+// larger ones with an exponent (which reads back).
 // Text is UTF-8 and written as it is, only quotes, backslashes and control characters escaped, so
 // that one value is always one line.
 #pragma once

@@ -27,6 +27,8 @@ TEST(JsonTest, ReadsAndWritesBackEveryKindOfValue) {
       {"-12", "-12"},
       {"2.5", "2.5"},
       {"1e3", "1000"},
+      {"9007199254740992.0", "9.007199254740992e+15"},
+      {"-1e300", "-1e+300"},
       {"\"\"", "\"\""},
       {"\"a\\\"b\\\\c\\n\"", "\"a\\\"b\\\\c\\n\""},
       {"\"\\u3042\\ud840\\udc0b\"", "\"あ𠀋\""},
@@ -95,7 +97,8 @@ TEST(JsonTest, ObjectsCompareWithoutRegardToOrderNumbersByValue) {
 TEST(JsonTest, PathsPickMembersElementsAndLengths) {
   const Json state = Parsed(
       "{\"dialogs\": [{\"widgets\": {\"OKButton\": {\"enabled\": true}, \"a.b\": 7}}],"
-      " \"alerts\": [{\"text\": \"first\"}, {\"text\": \"last\"}], \"name\": \"禁則処理\", \"length\": 3}");
+      " \"alerts\": [{\"text\": \"first\"}, {\"text\": \"last\"}], \"name\": \"禁則処理\", \"length\": 3,"
+      " \"c[0]\": 8, \"a]b\": {\"x.y\": true}, \"q\\\"]\": 1}");
   struct Case {
     const char* fPath;
     const char* fValue;
@@ -107,7 +110,10 @@ TEST(JsonTest, PathsPickMembersElementsAndLengths) {
       {"alerts.length", "2"},
       {"dialogs[0].widgets.length", "2"},
       {"name.length", "4"},
-      {"length", "3"},  // a member of that name comes first
+      {"length", "3"},      // a member of that name comes first
+      {"[\"c[0]\"]", "8"},  // a quoted name ends at its closing quote, so it may hold brackets
+      {"[\"a]b\"][\"x.y\"]", "true"},
+      {"[\"q\\\"]\"]", "1"},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -132,6 +138,7 @@ TEST(JsonTest, PathsThatLeadNowhereSayWhichStepFailed) {
       {"name[0]", "name is no array, so it has no element [0]"},
       {"alerts[x]", "a bad index in the path: [x]"},
       {"alerts[0", "a ']' is missing in the path"},
+      {"[\"a]b\"", "a ']' is missing in the path"},
       {"alerts..text", "an empty name in the path"},
   };
   for (const Case& c : cases) {
