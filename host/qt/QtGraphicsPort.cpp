@@ -120,11 +120,17 @@ void QtGraphicsPort::PaintPath(bool stroke) {
   newpath();
 }
 
-void QtGraphicsPort::fill() { PaintPath(false); }
+void QtGraphicsPort::fill() {
+  PaintPath(false);
+}
 
-void QtGraphicsPort::setlinewidth(PMReal width) { fState.fLineWidth = width < 0 ? 0 : width; }
+void QtGraphicsPort::setlinewidth(PMReal width) {
+  fState.fLineWidth = width < 0 ? 0 : width;
+}
 
-void QtGraphicsPort::stroke() { PaintPath(true); }
+void QtGraphicsPort::stroke() {
+  PaintPath(true);
+}
 
 void QtGraphicsPort::translate(PMReal dx, PMReal dy) {
   fPainter->translate(dx, dy);
