@@ -25,7 +25,7 @@ class QtWidgetMirror;
 class QtDialogWindow : public QDialog {
   Q_OBJECT
  public:
-  // dialog: an open host dialog; the window holds a reference to it and to each of its widgets
+  // dialog: an open host dialog; the window holds a reference to it, and each mirror to its widget,
   // until the host closes it.
   QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent);
   ~QtDialogWindow() override;

@@ -22,7 +22,7 @@ constexpr qreal kWidgetTextSize = 12;
 // The font of the host's widget texts: the display font of the user-interface script (the default
 // font for Japanese and English), at size view units.
 QFont WidgetFont(qreal size = kWidgetTextSize);
-// font made smaller (to a point) until text fits width, for a translated label in a fixed frame.
+// font made smaller, down to 9 pixels, until text fits width: a translated label in a fixed frame.
 QFont FittingFont(QFont font, const QString& text, int width);
 
 // A frame in view units as the pixel rectangle of a native widget (one view unit per pixel).
