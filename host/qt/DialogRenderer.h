@@ -1,6 +1,7 @@
-// Paints a dialog's widget tree into a QImage (and a PNG file): the host's widgets as plain, tidy
-// controls from their data (labels, texts, drop-down choice, scroll value, enabled and visible),
-// hosted widgets (kHostedWidgetBoss and its descendants) through their own IControlView::Draw on a
+// Paints a dialog's widget tree into a QImage (and a PNG file), each widget as the mirror of its
+// kind paints it (QtMirrorKinds): the host's widgets as plain, tidy controls from their data
+// (labels, texts, drop-down choice, scroll value, enabled and visible), hosted widgets
+// (kHostedWidgetBoss and its descendants) through their own IControlView::Draw on a
 // QtGraphicsPort. Used by the desktop shell and to render an opened dialog headless (offscreen).
 //
 // Geometry: one view unit per unit of the painter; a widget's frame is in the coordinates of its
@@ -14,7 +15,6 @@
 #include "IKedUnknown.h"
 
 class QPainter;
-class QFont;
 
 class DialogRenderer {
  public:
@@ -30,10 +30,6 @@ class DialogRenderer {
   bool SavePNG(IKedUnknown* dialog, const QString& path, QString* error = nullptr) const;
   // Paints the dialog (face, border, widgets) at the painter's current transform; for a window.
   void Paint(QPainter& painter, IKedUnknown* dialog) const;
-
-  // The font of the host's widget texts: the display font of the user-interface script (the default
-  // font for Japanese and English), at size view units.
-  static QFont WidgetFont(qreal size);
 
  private:
   qreal fScale;

@@ -1,7 +1,6 @@
-// A host dialog as a native Qt dialog: one Qt widget per host widget, placed at the widget's frame
-// (one view unit per pixel) and kept in step with the host's widget model. Drop-down lists are
-// QComboBoxes, buttons QPushButtons, edit boxes QtEditBoxWidgets, scroll bars QScrollBars, static
-// texts QLabels, group panels QGroupBoxes and hosted widgets QtHostedWidgets.
+// A host dialog as a native Qt dialog: one mirror (a native Qt widget, QtWidgetMirror) per host
+// widget that a kind of QtMirrorKinds shows, placed at the widget's frame (one view unit per pixel)
+// and kept in step with the host's widget model.
 //
 // Every gesture goes to the host (a choice selects the drop-down's entry, a click presses the
 // button, the scroll bar tracks or sets its value, keys and mouse events go through the event
@@ -16,19 +15,17 @@
 #include <QDialog>
 #include <vector>
 
-#include "qt/QtWidgetSupport.h"
 #include "ui/EventDispatcher.h"
 
 class Boss;
 class QKeyEvent;
 class QtDialogManager;
+class QtWidgetMirror;
 
 class QtDialogWindow : public QDialog {
   Q_OBJECT
  public:
-  using Kind = QtWidgetSupport::WidgetKind;
-
-  // dialog: an open host dialog; the window holds a reference to it and to each of its widgets
+  // dialog: an open host dialog; the window holds a reference to it, and each mirror to its widget,
   // until the host closes it.
   QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent);
   ~QtDialogWindow() override;
@@ -41,7 +38,6 @@ class QtDialogWindow : public QDialog {
   QWidget* WidgetFor(const Boss* widget) const;
   QWidget* WidgetNamed(const std::string& name) const;
   QWidget* WidgetWithID(WidgetID id) const;
-  static Kind KindOf(const Boss* widget) { return QtWidgetSupport::KindOf(widget); }
 
   // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
   // asked for a redraw. Nothing happens once the host closed the dialog.
@@ -73,22 +69,16 @@ class QtDialogWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  struct Mirror {
-    Boss* fBoss;  // counted
-    QWidget* fWidget;
-    Kind fKind;
-  };
   void Build();
-  QWidget* MakeMirror(Boss* widget, Kind kind);
-  void SyncMirror(const Mirror& m);
   void SyncFocus();
   void RepaintInvalidated();
   void UpdateWindowOrigin();
   void Cancel();
-  const Mirror* MirrorOf(const Boss* widget) const;
+  void DetachMirrors();
+  QtWidgetMirror* MirrorOf(const Boss* widget) const;
 
   QtDialogManager& fManager;
-  Boss* fDialog = nullptr;  // counted until the host closes it
-  std::vector<Mirror> fMirrors;
+  Boss* fDialog = nullptr;                // counted until the host closes it
+  std::vector<QtWidgetMirror*> fMirrors;  // children of the window, which Qt deletes
   bool fSyncing = false;
 };

@@ -114,17 +114,26 @@ void QtGraphicsPort::PaintPath(bool stroke) {
     pen.setJoinStyle(Qt::MiterJoin);
     fPainter->strokePath(fState.fPath, pen);
   } else {
+    // PostScript fills by the non-zero winding rule: where rectangles of one path overlap, the
+    // overlap is filled too (Qt's paths fill by the even-odd rule unless told otherwise).
+    fState.fPath.setFillRule(Qt::WindingFill);
     fPainter->fillPath(fState.fPath, QBrush(fState.fColor));
   }
   fPainter->restore();
   newpath();
 }
 
-void QtGraphicsPort::fill() { PaintPath(false); }
+void QtGraphicsPort::fill() {
+  PaintPath(false);
+}
 
-void QtGraphicsPort::setlinewidth(PMReal width) { fState.fLineWidth = width < 0 ? 0 : width; }
+void QtGraphicsPort::setlinewidth(PMReal width) {
+  fState.fLineWidth = width < 0 ? 0 : width;
+}
 
-void QtGraphicsPort::stroke() { PaintPath(true); }
+void QtGraphicsPort::stroke() {
+  PaintPath(true);
+}
 
 void QtGraphicsPort::translate(PMReal dx, PMReal dy) {
   fPainter->translate(dx, dy);

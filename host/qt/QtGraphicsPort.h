@@ -53,9 +53,9 @@ class QtGraphicsPort : public IGraphicsPort, public IDrawOptions, public IViewPo
     PMReal fFontSize = 0;
     QFont fQFont;
     bool fHasFont = false;
-    QPainterPath fPath;          // in the coordinates of the port's start (translations applied)
+    QPainterPath fPath;  // in the coordinates of the port's start (translations applied)
     bool fPathAxisAligned = true;
-    QPointF fOrigin;             // the sum of translations
+    QPointF fOrigin;  // the sum of translations
     QPointF fCurrentPoint;
     bool fHasCurrentPoint = false;
   };

@@ -1,31 +1,51 @@
 #include "qt/QtWidgetSupport.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "IWidgetData.h"
+#include "LocaleSetting.h"
+#include "qt/QtGraphicsPort.h"
 #include "runtime/Boss.h"
-#include "runtime/ClassTable.h"
 #include "runtime/Session.h"
+#include "ui/FontManager.h"
 
 namespace QtWidgetSupport {
 
-WidgetKind KindOf(const Boss* widget) {
-  const ClassTable& classes = widget->GetSession().Classes();
-  const ClassID cls = widget->GetClass();
-  const std::pair<ClassID, WidgetKind> lineage[] = {
-      {kHostedWidgetBoss, WidgetKind::kHosted},         {kGroupPanelWidgetBoss, WidgetKind::kGroup},
-      {kStaticTextWidgetBoss, WidgetKind::kStaticText}, {kButtonWidgetBoss, WidgetKind::kButton},
-      {kEditBoxWidgetBoss, WidgetKind::kEditBox},       {kDropDownListWidgetBoss, WidgetKind::kDropDown},
-      {kScrollBarWidgetBoss, WidgetKind::kScrollBar},
+QFont WidgetFont(qreal size) {
+  // The scripts whose texts are shown in a display font of their own.
+  constexpr std::pair<int32, DisplayFontScript> kDisplayFonts[] = {
+      {kKoreanScript, DisplayFontScript::kKorean},
+      {kSimpChineseScript, DisplayFontScript::kSimplifiedChinese},
+      {kTradChineseScript, DisplayFontScript::kTraditionalChinese},
   };
-  for (const auto& [base, kind] : lineage)
-    if (classes.IsA(cls, base)) return kind;
-  if (widget->Has(IID_ISCROLLBARDATA)) return WidgetKind::kScrollBar;
-  if (widget->Has(IID_IDROPDOWNLISTCONTROLLER)) return WidgetKind::kDropDown;
-  if (widget->Has(IID_IBUTTONSTATE)) return WidgetKind::kButton;
-  if (widget->Has(IID_ITEXTSELECTION)) return WidgetKind::kEditBox;
-  return WidgetKind::kOther;
+  const int32 uiScript = WLocaleSetting::GetUIScript();
+  KedString family;
+  for (const auto& [script, display] : kDisplayFonts)
+    if (uiScript == script) family = GetDisplayFontSetting(display);
+  FontFace face;
+  FontManager* mgr = Session::Current() ? FontManager::Of(*Session::Current()) : nullptr;
+  if (mgr && (family.IsEmpty() || !mgr->FindFace(family.GetUTF8(), &face)))
+    mgr->FindFace(mgr->GetDefaultFontName().GetUTF8(), &face);
+  if (face.fFamily.empty()) face.fFamily = family.IsEmpty() ? "Noto Sans CJK JP" : family.GetUTF8();
+  QFont font = QtGraphicsPort::FontForFace(face, size);
+  font.setStyleStrategy(QFont::PreferOutline);  // a label may hold what the face lacks: let Qt find it
+  return font;
+}
+
+QFont FittingFont(QFont font, const QString& text, int width) {
+  constexpr int kSmallest = 9;
+  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width; --size)
+    font.setPixelSize(size - 1);
+  return font;
+}
+
+QRect ToQRect(const PMRect& r) {
+  return QRect(int(std::lround(r.left)), int(std::lround(r.top)), int(std::lround(r.Width())),
+               int(std::lround(r.Height())));
 }
 
 QString Shown(KedString text) {

@@ -1,8 +1,10 @@
-// What the Qt faces of the host's widgets (mirrors and renderer) share: which kind of control a
-// widget is, texts as the user sees them, positions in characters (the host) against UTF-16 units
-// (Qt), and Qt's keys as the host's key codes.
+// What the Qt faces of the host's widgets (mirrors and renderer) share: texts as the user sees them
+// and the font they are shown in, frames as Qt rectangles, positions in characters (the host)
+// against UTF-16 units (Qt), and Qt's keys as the host's key codes.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <string>
@@ -15,9 +17,16 @@ class QKeyEvent;
 
 namespace QtWidgetSupport {
 
-enum class WidgetKind { kHosted, kGroup, kStaticText, kButton, kEditBox, kDropDown, kScrollBar, kOther };
-// The kind by the widget's class lineage; a class of no host lineage by the data it carries.
-WidgetKind KindOf(const Boss* widget);
+// The size of widget texts in view units (pixels), in the windows and the renderer alike.
+constexpr qreal kWidgetTextSize = 12;
+// The font of the host's widget texts: the display font of the user-interface script (the default
+// font for Japanese and English), at size view units.
+QFont WidgetFont(qreal size = kWidgetTextSize);
+// font made smaller, down to 9 pixels, until text fits width: a translated label in a fixed frame.
+QFont FittingFont(QFont font, const QString& text, int width);
+
+// A frame in view units as the pixel rectangle of a native widget (one view unit per pixel).
+QRect ToQRect(const PMRect& r);
 
 // A host text as shown: translated when it is marked translatable, and as it stands otherwise,
 // even when it happens to be a key (a user's set name).

@@ -1,10 +1,14 @@
-// The QPainter port: the geometry of fills and hairlines lands on the expected device pixels,
-// the state stack behaves, and CJK text is drawn from the face of the chosen script.
+// The QPainter port: it keeps the graphics ports' contract (observed on the pixels of an image),
+// hairlines are one device pixel wide, the caller's painter is given back as it was, and CJK text
+// is drawn from the face of the chosen script.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
+#include "GraphicsPortContract.h"
 #include "HostFixture.h"
 #include "IFontMgr.h"
 #include "InterfacePtr.h"
@@ -14,11 +18,57 @@ namespace {
 
 constexpr int kScale = 2;
 
+// What the QPainter port drew into a white image at two device pixels per view unit, as the
+// graphics ports' contract asks about it: a pixel that is no longer white was painted.
+class QPainterObserver {
+ public:
+  QPainterObserver()
+      : fImage(int(kContractCanvas) * kScale, int(kContractCanvas) * kScale, QImage::Format_ARGB32_Premultiplied) {
+    fImage.fill(Qt::white);
+    fPainter.begin(&fImage);
+    fPainter.scale(kScale, kScale);
+    fPort.emplace(&fPainter);
+  }
+  ~QPainterObserver() { Finish(); }
+
+  IGraphicsPort& Port() { return *fPort; }
+  void Finish() {
+    fPort.reset();
+    if (fPainter.isActive()) fPainter.end();
+  }
+
+  std::optional<RGBColor> ColorAt(PMPoint p) const {
+    const QPoint pixel(int(std::floor(p.x * kScale)), int(std::floor(p.y * kScale)));
+    if (!fImage.valid(pixel) || fImage.pixel(pixel) == qRgb(255, 255, 255)) return std::nullopt;
+    const QColor c = fImage.pixelColor(pixel);
+    return RGBColor{c.redF(), c.greenF(), c.blueF()};
+  }
+
+  std::optional<PMRect> InkBounds() const {
+    QRect ink;
+    for (int y = 0; y < fImage.height(); ++y)
+      for (int x = 0; x < fImage.width(); ++x)
+        if (fImage.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty()) return std::nullopt;
+    return PMRect{PMReal(ink.left()) / kScale, PMReal(ink.top()) / kScale, PMReal(ink.right() + 1) / kScale,
+                  PMReal(ink.bottom() + 1) / kScale};
+  }
+
+  std::string Picture() const {
+    return std::string(reinterpret_cast<const char*>(fImage.constBits()), size_t(fImage.sizeInBytes()));
+  }
+
+ private:
+  QImage fImage;
+  QPainter fPainter;
+  std::optional<QtGraphicsPort> fPort;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(QPainter, GraphicsPortContract, QPainterObserver);
+
 class QtGraphicsPortTest : public HostFixture {
  protected:
-  IKedFont* QueryFont(const char* family) {
-    return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family);
-  }
+  IKedFont* QueryFont(const char* family) { return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family); }
 
   static QImage Blank(int w, int h) {
     QImage image(w * kScale, h * kScale, QImage::Format_ARGB32_Premultiplied);
@@ -99,17 +149,13 @@ TEST_F(QtGraphicsPortTest, CjkGlyphsComeFromTheChosenScriptsFace) {
   EXPECT_EQ(DifferentPixels(Glyph("Noto Sans CJK JP", u"H"), Glyph("Noto Sans CJK KR", u"H")), 0);
 }
 
-TEST_F(QtGraphicsPortTest, FillsAndHairlinesLandOnTheirPixels) {
+TEST_F(QtGraphicsPortTest, AHairlineIsOneDevicePixelWide) {
   QImage image = Blank(40, 40);
   QPainter painter(&image);
   painter.scale(kScale, kScale);
   {
     QtGraphicsPort port(&painter);
     port.translate(1, 1);
-    port.setrgbcolor(0, 0, 1);
-    port.newpath();
-    port.rectpath(2, 2, 19, 19);  // view (3, 3) to (22, 22)
-    port.fill();
     port.setrgbcolor(1, 0, 0);
     port.moveto(29, 1);  // a vertical hairline at view x = 30
     port.lineto(29, 39);
@@ -117,44 +163,30 @@ TEST_F(QtGraphicsPortTest, FillsAndHairlinesLandOnTheirPixels) {
     port.stroke();
   }
   painter.end();
-  EXPECT_EQ(image.pixel(3 * kScale, 3 * kScale), qRgb(0, 0, 255));
-  EXPECT_EQ(image.pixel(22 * kScale - 1, 22 * kScale - 1), qRgb(0, 0, 255));
-  EXPECT_EQ(image.pixel(3 * kScale - 1, 10 * kScale), qRgb(255, 255, 255));
-  EXPECT_EQ(image.pixel(22 * kScale, 10 * kScale), qRgb(255, 255, 255));
   int red = 0;
   for (int x = 0; x < image.width(); ++x)
     if (image.pixel(x, 20 * kScale) == qRgb(255, 0, 0)) ++red;
-  EXPECT_EQ(red, 1) << "a hairline is one device pixel wide";
+  EXPECT_EQ(red, 1);
   EXPECT_EQ(image.pixel(30 * kScale, 20 * kScale), qRgb(255, 0, 0));
 }
 
-TEST_F(QtGraphicsPortTest, SaveAndRestoreAndTheCallersPainter) {
+TEST_F(QtGraphicsPortTest, TheCallersPainterIsGivenBackAsItWas) {
   QImage image = Blank(20, 20);
   QPainter painter(&image);
-  InterfacePtr<IKedFont> font(QueryFont("Noto Sans CJK KR"));
-  const size_t bosses = session().Account().LiveBossCount();
+  painter.setPen(Qt::blue);
   {
     QtGraphicsPort port(&painter);
-    port.setrgbcolor(0, 1, 0);
-    port.gsave();
-    port.translate(10, 10);
-    port.setrgbcolor(1, 0, 0);
-    port.selectfont(font, 8);
-    port.grestore();
-    port.rectpath(0, 0, 5, 5);  // green, untranslated
-    port.fill();
-    port.grestore();  // unbalanced: ignored
-    port.gsave();
+    port.grestore();  // nothing saved: the painter's own state is not the port's to undo
+    port.gsave();     // left saved when the port goes
     port.translate(3, 3);
-    port.selectfont(font, 8);
-    font.reset();
-    EXPECT_EQ(session().Account().LiveBossCount(), bosses) << "the port holds the selected font";
+    port.setrgbcolor(0, 1, 0);
+    port.rectpath(0, 0, 5, 5);
+    port.fill();
   }
-  EXPECT_EQ(session().Account().LiveBossCount(), bosses - 1) << "and lets it go with the port";
-  EXPECT_TRUE(painter.transform().isIdentity()) << "the painter is given back as it was";
+  EXPECT_TRUE(painter.transform().isIdentity());
+  EXPECT_EQ(painter.pen().color(), QColor(Qt::blue));
   painter.end();
-  EXPECT_EQ(image.pixel(2, 2), qRgb(0, 255, 0));
-  EXPECT_EQ(image.pixel(12, 12), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(4, 4), qRgb(0, 255, 0));
 }
 
 TEST_F(QtGraphicsPortTest, UnhintedTextOptionStillDraws) {

@@ -38,7 +38,7 @@
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
 #include "qt/QtDocumentWidget.h"
-#include "qt/QtHostedWidget.h"
+#include "qt/QtHostedMirror.h"
 #include "qt/QtPresenter.h"
 #include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
@@ -177,7 +177,7 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   // A click on cell 2 of the second table: its class becomes current, the cell is selected, the
   // table holds the key focus.
   QWidget* table1 = Table(1);
-  ASSERT_NE(qobject_cast<QtHostedWidget*>(table1), nullptr);
+  ASSERT_NE(qobject_cast<QtHostedMirror*>(table1), nullptr);
   QTest::mouseClick(table1, Qt::LeftButton, Qt::NoModifier, CellCenter(2));
   EXPECT_EQ(SetManager()->GetCurrentClass(), 1);
   EXPECT_EQ(TableRange(1), (Range{2, 3, 0}));

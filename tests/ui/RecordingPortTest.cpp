@@ -1,11 +1,17 @@
-// The recording port: what a view draws is recorded in view coordinates with the state it ran in,
-// the graphics state stack behaves as a PostScript port's, and selected fonts are held while in use.
+// The recording port: it keeps the graphics ports' contract (observed from its record), and what a
+// view draws is recorded in view coordinates with the state it ran in.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "GraphicsPortContract.h"
 #include "HostFixture.h"
+#include "IControlView.h"
 #include "IFontMgr.h"
 #include "InterfacePtr.h"
-#include "IControlView.h"
 #include "KinsokuDlgID.h"
 #include "runtime/ResourceData.h"
 #include "ui/DialogBuilder.h"
@@ -15,14 +21,109 @@ namespace {
 
 using Kind = RecordingPort::OpKind;
 
-class RecordingPortTest : public HostFixture {
- protected:
-  IKedFont* QueryFont(const char* family) {
-    return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family);
+// What the recording port drew, as the graphics ports' contract asks about it: a rectangle's fill
+// covers the rectangle; a stroke covers what lies within half the line width of its segments (a
+// hairline counts as one unit wide) between their flat ends, and a band of that width along a
+// stroked rectangle; a text run covers the em squares of its characters standing on the baseline,
+// since the port knows no glyph shapes.
+class RecordingPortObserver {
+ public:
+  IGraphicsPort& Port() { return fPort; }
+  void Finish() {}
+
+  std::optional<RGBColor> ColorAt(PMPoint p) const {
+    std::optional<RGBColor> color;
+    ForEachMark([&](const PMRect& bounds, const RGBColor& c, const std::function<bool(PMPoint)>& covers) {
+      if (Inside(bounds, p) && covers(p)) color = c;
+    });
+    return color;
   }
+
+  std::optional<PMRect> InkBounds() const {
+    std::optional<PMRect> ink;
+    ForEachMark([&](const PMRect& bounds, const RGBColor&, const std::function<bool(PMPoint)>&) {
+      ink = ink ? PMRect{std::min(ink->left, bounds.left), std::min(ink->top, bounds.top),
+                         std::max(ink->right, bounds.right), std::max(ink->bottom, bounds.bottom)}
+                : bounds;
+    });
+    return ink;
+  }
+
+  std::string Picture() const { return fPort.Describe(); }
+
+ private:
+  using Mark = std::function<void(const PMRect&, const RGBColor&, const std::function<bool(PMPoint)>&)>;
+
+  static bool Inside(const PMRect& r, PMPoint p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+  }
+  static PMRect Grown(const PMRect& r, PMReal by) {
+    return PMRect{r.left - by, r.top - by, r.right + by, r.bottom + by};
+  }
+
+  // Every mark in the order it was drawn: its bounds, its colour and which points it covers.
+  void ForEachMark(const Mark& mark) const {
+    const auto texts = fPort.Texts();
+    size_t paint = 0, text = 0;
+    for (const RecordingPort::Op& op : fPort.Ops()) {
+      if (op.fKind == RecordingPort::OpKind::kShow) {
+        const RecordingPort::Text& t = texts[text++];
+        const PMRect square{t.fOrigin.x, t.fOrigin.y - t.fSize, t.fOrigin.x + t.fSize * PMReal(t.fChars.size()),
+                            t.fOrigin.y};
+        mark(square, t.fColor, [](PMPoint) { return true; });
+      } else if (op.fKind == RecordingPort::OpKind::kFill || op.fKind == RecordingPort::OpKind::kStroke) {
+        MarksOf(fPort.Paints()[paint++], mark);
+      }
+    }
+  }
+
+  static void MarksOf(const RecordingPort::Paint& paint, const Mark& mark) {
+    const RGBColor& color = paint.fState.fColor;
+    const PMReal half = paint.fState.fLineWidth > 0 ? paint.fState.fLineWidth / 2 : 0.5;
+    std::optional<PMPoint> at;
+    for (const RecordingPort::PathElement& e : paint.fPath) {
+      if (e.fKind == RecordingPort::PathElement::kRect) {
+        at.reset();
+        if (!paint.fStroke) {
+          mark(e.fRect, color, [](PMPoint) { return true; });
+        } else {
+          const PMRect inner = Grown(e.fRect, -half);
+          mark(Grown(e.fRect, half), color, [inner](PMPoint p) { return !Inside(inner, p); });
+        }
+      } else if (e.fKind == RecordingPort::PathElement::kLine && at && paint.fStroke) {
+        const PMPoint from = *at, to = e.fPoint;
+        const PMReal dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+        if (length > 0) {
+          // The band's corners: the ends moved half the width to either side.
+          const PMReal nx = -dy / length * half, ny = dx / length * half;
+          const PMRect bounds{std::min(from.x, to.x) - std::fabs(nx), std::min(from.y, to.y) - std::fabs(ny),
+                              std::max(from.x, to.x) + std::fabs(nx), std::max(from.y, to.y) + std::fabs(ny)};
+          mark(bounds, color, [from, dx, dy, length, half](PMPoint p) {
+            const PMReal along = ((p.x - from.x) * dx + (p.y - from.y) * dy) / (length * length);  // flat ends
+            const PMReal across = std::fabs((p.x - from.x) * dy - (p.y - from.y) * dx) / length;
+            return along >= 0 && along <= 1 && across <= half;
+          });
+        }
+        at = e.fPoint;
+      } else {
+        at = e.fPoint;  // a move, or a line without a current point, which only sets one
+      }
+    }
+  }
+
+  RecordingPort fPort;
 };
 
-bool SameRect(const PMRect& a, const PMRect& b) { return a == b; }
+INSTANTIATE_TYPED_TEST_SUITE_P(Recording, GraphicsPortContract, RecordingPortObserver);
+
+class RecordingPortTest : public HostFixture {
+ protected:
+  IKedFont* QueryFont(const char* family) { return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family); }
+};
+
+bool SameRect(const PMRect& a, const PMRect& b) {
+  return a == b;
+}
 
 TEST_F(RecordingPortTest, IsItsOwnViewPortAndDrawOptions) {
   RecordingPort port;
@@ -86,42 +187,27 @@ TEST_F(RecordingPortTest, GeometryIsRecordedInViewCoordinates) {
   EXPECT_EQ(ops[3].fArgs, (std::vector<PMReal>{2, 2, 19, 19})) << "arguments stay as passed";
 }
 
-TEST_F(RecordingPortTest, NewPathDropsWhatWasAdded) {
+TEST_F(RecordingPortTest, ReportsTheStateItIsInAndRestoresWithoutASave) {
   RecordingPort port;
-  port.rectpath(0, 0, 5, 5);
-  port.moveto(0, 0);
-  port.newpath();
-  port.rectpath(1, 1, 2, 2);
-  port.fill();
-  port.lineto(3, 3);  // no current point: nothing to stroke
-  port.stroke();
-  ASSERT_EQ(port.FilledRects().size(), 1u);
-  EXPECT_TRUE(SameRect(port.FilledRects()[0].fRect, PMRect{1, 1, 3, 3}));
-  EXPECT_TRUE(port.StrokedLines().empty());
-}
-
-TEST_F(RecordingPortTest, SaveAndRestoreBringBackTheState) {
-  RecordingPort port;
+  InterfacePtr<IKedFont> font(QueryFont("Noto Sans CJK SC"));
+  ASSERT_TRUE(font);
   port.setrgbcolor(1, 0, 0);
-  port.setlinewidth(2);
+  port.selectfont(font, 16);
   port.gsave();
   EXPECT_EQ(port.Depth(), 1);
   port.translate(5, 7);
-  port.setrgbcolor(0, 1, 0);
-  port.setlinewidth(0);
+  port.selectfont(nullptr, 8);
+  EXPECT_EQ(port.Current().fFontFamily, "");
   port.ExchangeDrawOption(0x2001);
-  port.moveto(0, 0);  // part of the saved-over state: dropped by the restore
   port.grestore();
   EXPECT_EQ(port.Depth(), 0);
   const auto& s = port.Current();
   EXPECT_EQ(s.fOrigin.x, 0);
   EXPECT_EQ(s.fOrigin.y, 0);
   EXPECT_TRUE(RecordingPort::SameColor(s.fColor, RGBColor{1, 0, 0}));
-  EXPECT_EQ(s.fLineWidth, 2);
+  EXPECT_EQ(s.fFontFamily, "Noto Sans CJK SC");
+  EXPECT_EQ(s.fFontSize, 16);
   EXPECT_EQ(s.fDrawOption, 0x2001) << "the drawing option is the port's, not the state's";
-  port.lineto(4, 4);
-  port.stroke();
-  EXPECT_TRUE(port.StrokedLines().empty());
 
   EXPECT_EQ(port.UnbalancedRestores(), 0);
   port.grestore();
@@ -165,27 +251,6 @@ TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
   port.ClearRecord();
   EXPECT_TRUE(port.Ops().empty());
   EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK JP") << "clearing the record keeps the state";
-}
-
-TEST_F(RecordingPortTest, SelectedFontsAreHeldUntilReplacedOrThePortGoes) {
-  const size_t before = session().Account().LiveBossCount();
-  {
-    RecordingPort port;
-    {
-      InterfacePtr<IKedFont> font(QueryFont("Noto Sans CJK SC"));
-      port.selectfont(font, 16);
-      port.gsave();  // the saved state holds the font too
-    }
-    EXPECT_EQ(session().Account().LiveBossCount(), before + 1) << "the port keeps the selected font";
-    port.selectfont(nullptr, 8);
-    EXPECT_EQ(session().Account().LiveBossCount(), before + 1) << "still held by the saved state";
-    EXPECT_EQ(port.Current().fFontFamily, "");
-    port.grestore();
-    EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK SC");
-    EXPECT_EQ(port.Current().fFontSize, 16);
-    port.gsave();
-  }
-  EXPECT_EQ(session().Account().LiveBossCount(), before) << "the port released every font it held";
 }
 
 TEST_F(RecordingPortTest, RecordsTheGridOfAPlugInViewDrawnOnItsOwn) {

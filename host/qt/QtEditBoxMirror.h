@@ -7,20 +7,18 @@
 
 #include <QLineEdit>
 
-class Boss;
-class QtDialogWindow;
+#include "qt/QtWidgetMirror.h"
 
-class QtEditBoxWidget : public QLineEdit {
+class QtEditBoxMirror : public QLineEdit, public QtWidgetMirror {
   Q_OBJECT
  public:
-  QtEditBoxWidget(QtDialogWindow& window, Boss* widget, QWidget* parent);
-  Boss* HostWidget() const { return fWidget; }
-  void Detach() { fWidget = nullptr; }
-
-  // The box's text and selection as the host holds them; nothing is written back meanwhile.
-  void ShowHostState();
+  QtEditBoxMirror(QtDialogWindow& window, Boss* widget);
+  // A square field with the box's text.
+  static void Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& r, bool enabled);
 
  protected:
+  // The box's text and selection as the host holds them; nothing is written back meanwhile.
+  void ShowHostState() override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -28,7 +26,5 @@ class QtEditBoxWidget : public QLineEdit {
  private:
   void WriteBack();
 
-  QtDialogWindow& fWindow;
-  Boss* fWidget;
   bool fShowing = false;
 };

@@ -1,17 +1,19 @@
-#include "qt/QtEditBoxWidget.h"
+#include "qt/QtEditBoxMirror.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "IWidgetData.h"
 #include "qt/QtDialogWindow.h"
+#include "qt/QtWidgetPainter.h"
 #include "qt/QtWidgetSupport.h"
 #include "runtime/Boss.h"
 
 using namespace QtWidgetSupport;
 
-QtEditBoxWidget::QtEditBoxWidget(QtDialogWindow& window, Boss* widget, QWidget* parent)
-    : QLineEdit(parent), fWindow(window), fWidget(widget) {
+QtEditBoxMirror::QtEditBoxMirror(QtDialogWindow& window, Boss* widget)
+    : QLineEdit(&window), QtWidgetMirror(window, widget, this) {
   setFocusPolicy(Qt::StrongFocus);
   setFrame(true);
   // What Qt changes by itself (paste, Home and End, mouse selection) goes back into the box.
@@ -20,9 +22,9 @@ QtEditBoxWidget::QtEditBoxWidget(QtDialogWindow& window, Boss* widget, QWidget* 
   connect(this, &QLineEdit::selectionChanged, this, [this] { WriteBack(); });
 }
 
-void QtEditBoxWidget::ShowHostState() {
-  auto* data = fWidget ? fWidget->Get<ITextControlData>() : nullptr;
-  auto* selection = fWidget ? fWidget->Get<ITextSelection>() : nullptr;
+void QtEditBoxMirror::ShowHostState() {
+  auto* data = HostWidget()->Get<ITextControlData>();
+  auto* selection = HostWidget()->Get<ITextSelection>();
   if (!data) return;
   fShowing = true;
   const QString text = ToQString(data->GetString());
@@ -43,10 +45,10 @@ void QtEditBoxWidget::ShowHostState() {
   fShowing = false;
 }
 
-void QtEditBoxWidget::WriteBack() {
-  if (fShowing || !fWidget || fWindow.IsSyncing()) return;
-  auto* data = fWidget->Get<ITextControlData>();
-  auto* selection = fWidget->Get<ITextSelection>();
+void QtEditBoxMirror::WriteBack() {
+  if (fShowing || !HostWidget() || Window().IsSyncing()) return;
+  auto* data = HostWidget()->Get<ITextControlData>();
+  auto* selection = HostWidget()->Get<ITextSelection>();
   if (!data) return;
   const QString shown = text();
   if (!(FromQString(shown) == data->GetString()))
@@ -56,11 +58,11 @@ void QtEditBoxWidget::WriteBack() {
     const int to = hasSelectedText() ? from + int(selectedText().size()) : from;
     selection->Select(CharIndex(shown, from), CharIndex(shown, to));
   }
-  fWindow.AfterGesture();
+  Window().AfterGesture();
 }
 
-void QtEditBoxWidget::keyPressEvent(QKeyEvent* event) {
-  if (fWidget && fWindow.DeliverKey(fWidget, *event)) {
+void QtEditBoxMirror::keyPressEvent(QKeyEvent* event) {
+  if (HostWidget() && Window().DeliverKey(HostWidget(), *event)) {
     event->accept();
     return;
   }
@@ -71,10 +73,10 @@ void QtEditBoxWidget::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void QtEditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+void QtEditBoxMirror::inputMethodEvent(QInputMethodEvent* event) {
   const std::u32string commit = event->commitString().toStdU32String();
-  if (!fWidget || commit.empty()) return QLineEdit::inputMethodEvent(event);
-  if (!fWindow.DeliverText(fWidget, commit)) return QLineEdit::inputMethodEvent(event);
+  if (!HostWidget() || commit.empty()) return QLineEdit::inputMethodEvent(event);
+  if (!Window().DeliverText(HostWidget(), commit)) return QLineEdit::inputMethodEvent(event);
   // The commit is the host's now (the box shows it after the sync); Qt keeps only the
   // composition that follows it.
   QInputMethodEvent composing(event->preeditString(), event->attributes());
@@ -84,7 +86,13 @@ void QtEditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
 }
 
-void QtEditBoxWidget::focusInEvent(QFocusEvent* event) {
+void QtEditBoxMirror::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (fWidget) fWindow.WidgetFocused(fWidget);
+  if (HostWidget()) Window().WidgetFocused(HostWidget());
+}
+
+void QtEditBoxMirror::Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& r, bool enabled) {
+  painter.Painter().setRenderHint(QPainter::Antialiasing, false);
+  painter.Box(r, enabled ? painter.Colors().fField : painter.Colors().fFace, painter.BorderColor(enabled), 0);
+  painter.Text(r.adjusted(4, 1, -4, -1), TextOf(widget), Qt::AlignLeft | Qt::AlignVCenter, enabled, painter.Font());
 }
