@@ -18,8 +18,10 @@ trap '[[ -z $app ]] || kill "$app" 2>/dev/null || true' EXIT
 start() { # STATE_PATH: the shell with the editor open, once it handles SIGUSR1
   "$kedhost" --open-editor --state-file "$1" >"$work/log" 2>&1 &
   app=$!
-  # A signal that came before the handler is in place would end the program.
-  until (($(("0x$(sed -n 's/^SigCgt:\t*//p' "/proc/$app/status")" & 0x200)))); do
+  # A signal that came before the handler is in place would end the program. The forked shell
+  # catches SIGUSR1 itself until it has become kedhost, so wait for kedhost's own handler.
+  until [[ $(readlink "/proc/$app/exe") == "$(readlink -f "$kedhost")" ]] &&
+    (($(("0x$(sed -n 's/^SigCgt:\t*//p' "/proc/$app/status")" & 0x200)))); do
     ((SECONDS < deadline)) || fail "kedhost never handled SIGUSR1"
     sleep 0.05
   done
