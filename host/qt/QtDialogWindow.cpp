@@ -183,17 +183,24 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    Cancel();
-    return;
-  }
-  // A key no widget took goes to the window itself, as the host's dispatcher does without a focus
-  // holder; Return has no default button to press.
-  if (fDialog && !KeyFocus::Holder(fDialog) && VirtualKeyOf(*event)) {
-    fManager.Dispatcher().Key(fDialog, *VirtualKeyOf(*event), ModifiersOf(event->modifiers()));
-    fManager.AfterGesture();
-  }
+  // What reaches the window is what no mirror handed to the host (a drop-down's Return or Escape,
+  // any key while nothing holds the Qt focus): the host's holder, then the window, take it.
   event->accept();
+  const std::optional<VirtualKey> key = VirtualKeyOf(*event);
+  if (!fDialog || !key) return;
+  fManager.Dispatcher().Key(fDialog, *key, ModifiersOf(event->modifiers()));
+  fManager.AfterGesture();
+}
+
+bool QtDialogWindow::focusNextPrevChild(bool next) {
+  // Qt moves its focus itself when the focused widget goes hidden or disabled; the host has passed
+  // its own on by then, and the sync that is running puts Qt's focus there.
+  if (!fDialog || fSyncing) return QDialog::focusNextPrevChild(next);
+  Modifiers mods;
+  mods.fShift = !next;
+  fManager.Dispatcher().Key(fDialog, kVirtualTabKey, mods);
+  fManager.AfterGesture();
+  return true;
 }
 
 void QtDialogWindow::UpdateWindowOrigin() {

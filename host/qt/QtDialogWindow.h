@@ -6,10 +6,12 @@
 // button, the scroll bar tracks or sets its value, keys and mouse events go through the event
 // dispatcher); then the dialog manager brings every window in step with the model: texts,
 // selections, items, scroll values and bounds, enabled and visible states, the key focus, and the
-// hosted widgets that the host asked to redraw. Closing the window (its close button, Escape) is
-// Cancel. The window is window-modal over its parent and does not block: it opens and returns,
-// as IDialog::Open does. When the host closes the dialog the window lets go of every host widget,
-// hides and is deleted.
+// hosted widgets that the host asked to redraw. The key focus is the host's: Tab and Shift+Tab go
+// to the host's dispatcher, which moves it in its Tab order, and the Qt focus follows; so do the
+// keys no mirror took (Return presses the default button there, Escape is Cancel). Closing the
+// window (its close button) is Cancel. The window is window-modal over its parent and does not block: it opens and
+// returns, as IDialog::Open does. When the host closes the dialog the window lets go of every host widget, hides and is
+// deleted.
 #pragma once
 
 #include <QDialog>
@@ -60,11 +62,12 @@ class QtDialogWindow : public QDialog {
   bool IsSyncing() const { return fSyncing; }
 
  public slots:
-  void reject() override;  // Escape: Cancel
+  void reject() override;  // Cancel
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

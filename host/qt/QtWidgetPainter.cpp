@@ -43,8 +43,9 @@ void QtWidgetPainter::Text(const QRectF& r, const QString& text, int flags, bool
   fP.setClipRect(r, Qt::IntersectClip);
   fP.setFont(font);
   fP.setPen(TextColor(enabled));
-  const QString shown =
-      (flags & Qt::TextWordWrap) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width());
+  const QString shown = (flags & Qt::TextWordWrap) ? text
+                                                   : QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width(),
+                                                                                    flags & Qt::TextShowMnemonic);
   fP.drawText(r, flags, shown);
   fP.restore();
 }

@@ -32,7 +32,10 @@ QRect ToQRect(const PMRect& r);
 // even when it happens to be a key (a user's set name).
 QString Shown(KedString text);
 // The widget's label (IWidgetLabel) and text (ITextControlData) as shown; empty when it has none.
+// A label keeps its mnemonic marker ("&New...") for the faces that underline it (buttons, group
+// titles, with Qt::TextShowMnemonic when painted); PlainLabelOf is the label as read without one.
 QString LabelOf(const Boss* widget);
+QString PlainLabelOf(const Boss* widget);
 QString TextOf(const Boss* widget);
 QString ToQString(const WideString& text);
 WideString FromQString(const QString& text);
@@ -42,10 +45,13 @@ int Utf16Position(const QString& text, int32 charIndex);
 int32 CharIndex(const QString& text, int utf16Position);
 
 Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers);
-// The host key of a Qt key that is no typed character (arrows, Return, Backspace, Delete, Tab);
-// nothing for other keys.
+// The host key of a Qt key that is no typed character (arrows, Return, Backspace, Delete, Tab,
+// Escape); nothing for other keys.
 std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event);
 // The characters a key types, for a key with text and without Ctrl; empty otherwise.
 std::u32string TypedText(const QKeyEvent& event);
+// A key the host knows (VirtualKeyOf or TypedText): a mirror that hands its keys to the host lets
+// none of them go on to the window once the host had it.
+bool IsHostKey(const QKeyEvent& event);
 
 }  // namespace QtWidgetSupport
