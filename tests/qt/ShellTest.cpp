@@ -48,6 +48,7 @@
 #include "ui/DialogStack.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 #include "ui/WidgetTree.h"
 
@@ -156,7 +157,7 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   // The Type menu's entry is enabled for a selection that takes text attributes.
   QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->text().toStdString(), "Kinsoku Set...");
+  EXPECT_EQ(entry->text().toStdString(), "&Kinsoku Set...") << "Alt+K in the Type menu";
   EXPECT_TRUE(entry->isEnabled());
   entry->trigger();
   QtDialogWindow* window = DialogWindow();
@@ -462,7 +463,8 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_TRUE(fWindow->isVisible());
   ASSERT_EQ(session().Service<Alerts>().History().size(), asked + 1);
   EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fButtons,
-            (std::vector<std::string>{"Save", "Don't Save", "Cancel"}));
+            (std::vector<std::string>{"&Save", "Don't Save", "Cancel"}))
+      << "\"Save\" as the plug-in's table gives it, with its mnemonic";
   Answers().QueueAnswerLabel("Don't Save");
   EXPECT_TRUE(fWindow->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -584,14 +586,19 @@ TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   EXPECT_EQ(end, start);
 }
 
-// The buttons of a message box as the user sees them, left to right.
+// A button's text as read, without the mnemonic marker that Qt underlines.
+QString Plain(const QString& text) {
+  return QString::fromStdString(Mnemonic::Strip(text.toStdString()));
+}
+
+// The buttons of a message box as the user reads them, left to right.
 QStringList LeftToRight(const QMessageBox& box) {
   QList<QAbstractButton*> buttons = box.buttons();
   std::sort(buttons.begin(), buttons.end(), [&](QAbstractButton* a, QAbstractButton* b) {
     return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
   });
   QStringList texts;
-  for (QAbstractButton* b : buttons) texts << b->text();
+  for (QAbstractButton* b : buttons) texts << Plain(b->text());
   return texts;
 }
 
@@ -609,7 +616,7 @@ QStringList PlatformOrder(const QStringList& labels) {
   QStringList order;
   for (const QString& text : LeftToRight(reference))
     for (const auto& [button, label] : labelOf)
-      if (button->text() == text) order << label;
+      if (Plain(button->text()) == text) order << label;
   return order;
 }
 
@@ -643,6 +650,18 @@ TEST(QtPresenterTest, AnAlertIsAMessageBoxAnsweringTheButtonsPosition) {
     if (QWidget* modal = QApplication::activeModalWidget()) QTest::keyClick(modal, Qt::Key_Escape);
   });
   EXPECT_EQ(presenter.ShowAlert(request), 3);
+  // The translated labels carry their mnemonics (the roles come from the keys before): Alt+N is No.
+  request.fButtons = {"&Yes", "&No", "Cancel"};
+  QTimer::singleShot(0, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->activateWindow();
+      if (QTest::qWaitForWindowActive(modal)) QTest::keyClick(modal, Qt::Key_N, Qt::AltModifier);
+      QPointer<QWidget> box = modal;  // the click is animated: it comes a moment later
+      QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 2000);
+      if (box && box->isVisible()) qobject_cast<QMessageBox*>(modal)->buttons().front()->click();  // no hang
+    }
+  });
+  EXPECT_EQ(presenter.ShowAlert(request), 2);
 }
 
 // The shell with its native alerts: each alert the editor shows comes up as a message box, on
@@ -686,7 +705,7 @@ class ShellAlertTest : public ShellTest {
       }
       seen.fStillOpen = how != Dismiss::kClick && box->isVisible();
       for (QAbstractButton* b : box->buttons())
-        if (box->isVisible() && b->text() == thenClick) b->click();
+        if (box->isVisible() && Plain(b->text()) == thenClick) b->click();
       if (box->isVisible()) box->buttons().front()->click();
     });
     watch.start();
