@@ -13,27 +13,30 @@ size_t SequenceLength(std::string_view text, size_t at) {
 void Read(std::string_view label, std::string* out, std::string* mnemonic) {
   bool found = false;
   for (size_t i = 0; i < label.size();) {
-    if (label[i] != '&' || i + 1 == label.size()) {
-      if (out) out->push_back(label[i]);
-      ++i;
-      continue;
-    }
-    if (label[i + 1] == '&') {
+    if (label[i] == '&' && i + 1 < label.size() && label[i + 1] == '&') {
       if (out) out->push_back('&');
       i += 2;
       continue;
     }
-    const size_t n = SequenceLength(label, i + 1);
-    if (mnemonic && !found) *mnemonic = std::string(label.substr(i + 1, n));
+    const bool parenthesised = label[i] == '(' && i + 1 < label.size() && label[i + 1] == '&' && i + 2 < label.size() &&
+                               label[i + 2] != '&' && i + 2 + SequenceLength(label, i + 2) < label.size() &&
+                               label[i + 2 + SequenceLength(label, i + 2)] == ')';
+    if (label[i] != '&' && !parenthesised) {
+      if (out) out->push_back(label[i]);
+      ++i;
+      continue;
+    }
+    const size_t at = parenthesised ? i + 2 : i + 1;  // the key
+    if (at == label.size()) break;                    // a trailing marker names nothing
+    const size_t n = SequenceLength(label, at);
+    if (mnemonic && !found) *mnemonic = std::string(label.substr(at, n));
     found = true;
-    const bool parenthesised =
-        out && !out->empty() && out->back() == '(' && i + 1 + n < label.size() && label[i + 1 + n] == ')';
     if (parenthesised) {
-      out->pop_back();
-      i += 2 + n;
+      while (out && !out->empty() && out->back() == ' ') out->pop_back();
+      i = at + n + 1;
     } else {
-      if (out) out->append(label.substr(i + 1, n));
-      i += 1 + n;
+      if (out) out->append(label.substr(at, n));
+      i = at + n;
     }
   }
 }

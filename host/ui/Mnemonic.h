@@ -2,8 +2,9 @@
 // The marker is kept in the translated label for the faces that underline it (Qt does so itself);
 // every other reader (the state report, the script driver, alert answers) takes the label without it.
 //
-// Host choices: "&&" stands for a literal "&"; "(&N)" after a CJK label ("新規(&N)...") is the
-// usual form there and goes as a whole; the first marker is the mnemonic; a lone trailing "&" stays.
+// Host choices, as Qt reads them: "&&" stands for a literal "&"; "(&N)", the usual form after a
+// CJK label ("新規(&N)..."), goes as a whole with the spaces before it; the first marker is the
+// mnemonic; a trailing "&" names nothing and is left out.
 #pragma once
 
 #include <string>
