@@ -114,7 +114,11 @@ void QtDialogWindow::HostClosed() {
   if (!fDialog) return;
   DetachMirrors();
   std::exchange(fDialog, nullptr)->Release();
+  // The keys go back to the window it was opened over; without a window manager nobody else
+  // would give them.
+  const bool wasActive = isActiveWindow();
   hide();
+  if (wasActive && parentWidget()) parentWidget()->activateWindow();
   deleteLater();
 }
 

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -584,6 +585,153 @@ TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   const int32 secondLine = int32(text->Stories()[1].fLineStarts[1]);
   EXPECT_EQ(start, secondLine + 8);
   EXPECT_EQ(end, start);
+}
+
+// The keyboard in the shell's dialogs: the Qt focus follows the host's, which Tab moves.
+class ShellKeysTest : public ShellTest {
+ protected:
+  // The host's holder of the front dialog's focus, by its name in the resource.
+  std::string Holder() {
+    Boss* h = KeyFocus::Holder(Dialog());
+    return h ? h->GetName() : "nobody";
+  }
+  // Presses key on the widget that has Qt's focus (Shift for Shift+Tab), as the keyboard does.
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // A dialog's window gets the keys a moment after it opened, or after the one over it closed.
+    QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == DialogWindow(); }, 2000);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+  }
+  // The Qt focus after each of count Tabs (or Shift+Tabs); each must be the host's holder too.
+  std::vector<std::string> Walk(size_t count, bool back = false) {
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < count; ++i) {
+      Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* focus = QApplication::focusWidget();
+      seen.push_back(focus ? focus->objectName().toStdString() : "nobody");
+      EXPECT_EQ(seen.back(), Holder()) << "the Qt focus is the host's";
+    }
+    return seen;
+  }
+  void TabTo(const std::string& name) {
+    for (int i = 0; i < 20 && Holder() != name; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(Holder(), name);
+  }
+  // Makes the front dialog's window the active one, so that Alt shortcuts reach it.
+  void Activate() {
+    DialogWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DialogWindow()));
+  }
+};
+
+TEST_F(ShellKeysTest, TabAndShiftTabWalkTheEditorInReadingOrder) {
+  SelectText(0, 0, 3);
+  OpenEditor();  // on a built-in set: Save and Delete are disabled, and Tab passes over them
+  ASSERT_EQ(Holder(), "CharTextEdit");
+  const std::vector<std::string> forward = {"EncodingSelector", "AddButton",    "RemoveButton", "SetNameList",
+                                            "OKButton",         "CancelButton", "Table0",       "NewButton",
+                                            "Table1",           "Table2",       "Table3",       "CharTextEdit"};
+  EXPECT_EQ(Walk(forward.size()), forward);
+  const std::vector<std::string> backward = {"Table3",       "Table2",       "Table1",           "NewButton",
+                                             "Table0",       "CancelButton", "OKButton",         "SetNameList",
+                                             "RemoveButton", "AddButton",    "EncodingSelector", "CharTextEdit"};
+  EXPECT_EQ(Walk(backward.size(), true), backward);
+  // A table reached by Tab becomes the current one once it is painted, and keeps its arrows.
+  TabTo("Table2");
+  QTRY_COMPARE(SetManager()->GetCurrentClass(), 2);
+  const Range before = TableRange(2);
+  Press(Qt::Key_Right);
+  EXPECT_NE(TableRange(2), before);
+  PressButton("CancelButton");
+}
+
+TEST_F(ShellKeysTest, ReturnPressesTheDefaultButtonAndEscapeCancels) {
+  SelectText(0, 0, 3);
+  OpenEditor();
+  EXPECT_TRUE(Mirror<QPushButton>("OKButton")->isDefault()) << "shown as the default button";
+  EXPECT_FALSE(Mirror<QPushButton>("CancelButton")->isDefault());
+  QtDialogWindow* editor = DialogWindow();
+  // Space on the focused New opens the New Set dialog; Escape in its name field cancels it, and so
+  // does Escape in its base list, which the drop-down leaves to the window.
+  for (const char* escapeIn : {"SetName", "BaseList"}) {
+    SCOPED_TRACE(escapeIn);
+    TabTo("NewButton");
+    Press(Qt::Key_Space);
+    ASSERT_NE(DialogWindow(), editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(DialogWindow()));
+    EXPECT_EQ(QApplication::focusWidget(), Mirror<QLineEdit>("SetName"));
+    EXPECT_TRUE(Mirror<QPushButton>("OKButton")->isDefault());
+    TabTo(escapeIn);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DialogWindow(), editor);
+    EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
+  }
+  // Return in the name field presses OK: the set is made and loaded.
+  TabTo("NewButton");
+  Press(Qt::Key_Return);
+  ASSERT_NE(DialogWindow(), editor);
+  auto* name = Mirror<QLineEdit>("SetName");
+  name->selectAll();
+  QTest::keyClicks(name, "Keyed");
+  Press(Qt::Key_Return);
+  ASSERT_EQ(DialogWindow(), editor);
+  EXPECT_EQ(CurrentSetName(), "Keyed");
+  // In the editor Return belongs to the entry field (it adds); in a table it presses OK, which
+  // applies the set to the selected text.
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("漢"));
+  QApplication::sendEvent(Mirror<QLineEdit>("CharTextEdit"), &commit);
+  TabTo("CharTextEdit");
+  const int32 count = SetManager()->GetCharCount(0);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(SetManager()->GetCharCount(0), count + 1);
+  ASSERT_EQ(DialogWindow(), editor) << "still open";
+  TabTo("Table1");
+  Answers().QueueAnswerLabel("Yes");
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
+  EXPECT_EQ(Runs(0).front().fSet, SetNamed("Keyed"));
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellKeysTest, MnemonicsAreShownAndPressTheirButtons) {
+  QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "&Kinsoku Set...");
+  QStringList menus;
+  for (QAction* a : fWindow->menuBar()->actions()) menus << a->text();
+  EXPECT_TRUE(menus.contains("&Type")) << menus.join(", ").toStdString();
+  SelectText(0, 0, 3);
+  OpenEditor();
+  const std::pair<const char*, const char*> labels[] = {
+      {"NewButton", "&New..."},    {"SaveButton", "&Save"}, {"DeleteButton", "&Delete"}, {"AddButton", "&Add"},
+      {"RemoveButton", "&Remove"}, {"OKButton", "OK"},      {"CancelButton", "Cancel"},
+  };
+  for (const auto& [button, label] : labels) EXPECT_EQ(Mirror<QPushButton>(button)->text().toStdString(), label);
+  // Alt+N is New, from wherever the focus is; the New Set dialog's Escape returns.
+  QtDialogWindow* editor = DialogWindow();
+  Activate();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+  QTRY_VERIFY(DialogWindow() != editor);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(DialogWindow(), editor);
+  PressButton("CancelButton");
+
+  // The same letters in Japanese, in the form usual there.
+  session().Service<Translations>().SetLocale(kJapaneseLocale);
+  OpenEditor();
+  EXPECT_EQ(Mirror<QPushButton>("NewButton")->text().toStdString(), "新規(&N)...");
+  EXPECT_EQ(Mirror<QPushButton>("RemoveButton")->text().toStdString(), "取り除く(&R)");
+  editor = DialogWindow();
+  Activate();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+  QTRY_VERIFY(DialogWindow() != editor);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(DialogWindow(), editor);
+  PressButton("CancelButton");
+  session().Service<Translations>().SetLocale(kEnglishLocale);
 }
 
 // A button's text as read, without the mnemonic marker that Qt underlines.
