@@ -30,7 +30,7 @@ void QtButtonMirror::ShowHostState() {
   const QString label = LabelOf(HostWidget());
   if (text() != label) {
     setText(label);
-    setFont(FittingFont(Window().font(), PlainLabelOf(HostWidget()), geometry().width() - 10));
+    setFont(FittingFont(Window().font(), label, geometry().width() - 10, Qt::TextShowMnemonic));
   }
 }
 
@@ -48,6 +48,8 @@ void QtButtonMirror::focusInEvent(QFocusEvent* event) {
 void QtButtonMirror::Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& r, bool enabled) {
   painter.Painter().setRenderHint(QPainter::Antialiasing, true);
   painter.Box(r, enabled ? painter.Colors().fField : painter.Colors().fFace, painter.BorderColor(enabled), 4);
-  painter.Text(r.adjusted(4, 0, -4, 0), LabelOf(widget), Qt::AlignCenter | Qt::TextShowMnemonic, enabled,
-               painter.Font());
+  // in the smaller font the window's button takes when a translation would not fit
+  const QString label = LabelOf(widget);
+  const QFont font = FittingFont(painter.Font(), label, int(r.width()) - 10, Qt::TextShowMnemonic);
+  painter.Text(r.adjusted(4, 0, -4, 0), label, Qt::AlignCenter | Qt::TextShowMnemonic, enabled, font);
 }

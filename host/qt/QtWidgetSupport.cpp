@@ -37,9 +37,9 @@ QFont WidgetFont(qreal size) {
   return font;
 }
 
-QFont FittingFont(QFont font, const QString& text, int width) {
+QFont FittingFont(QFont font, const QString& text, int width, int flags) {
   constexpr int kSmallest = 9;
-  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width; --size)
+  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).size(flags, text).width() > width; --size)
     font.setPixelSize(size - 1);
   return font;
 }

@@ -23,7 +23,8 @@ constexpr qreal kWidgetTextSize = 12;
 // font for Japanese and English), at size view units.
 QFont WidgetFont(qreal size = kWidgetTextSize);
 // font made smaller, down to 9 pixels, until text fits width: a translated label in a fixed frame.
-QFont FittingFont(QFont font, const QString& text, int width);
+// flags: Qt's text flags it is drawn with (Qt::TextShowMnemonic for a label with its marker).
+QFont FittingFont(QFont font, const QString& text, int width, int flags = 0);
 
 // A frame in view units as the pixel rectangle of a native widget (one view unit per pixel).
 QRect ToQRect(const PMRect& r);

@@ -94,10 +94,11 @@ class TextRecorder : public QPaintDevice {
 };
 
 // What one locale shows: the texts by where they are ("editor/NewButton", "alert 2/button 1"), and
-// whether any of them kept a marker.
+// whether any of them kept a marker or had to be cut short.
 struct Seen {
   std::map<std::string, std::string> fTexts;
   std::vector<std::string> fMarked;
+  std::vector<std::string> fCut;  // drawn elided: the translation does not fit its frame
 };
 
 // The English words of a text: its runs of three Latin letters or more.
@@ -134,6 +135,7 @@ class EveryLocaleTest : public HostFixture {
   void Keep(Seen& seen, const std::string& where, const std::string& text) {
     seen.fTexts[where] += text;
     if (text.find('&') != std::string::npos) seen.fMarked.push_back(where + ": " + text);
+    if (text.find("\u2026") != std::string::npos) seen.fCut.push_back(where + ": " + text);
   }
 
   // The front dialog rendered: the texts drawn for each widget, and the entries of its lists.
@@ -241,6 +243,7 @@ TEST_F(EveryLocaleTest, NoEnglishIsLeftInThePluginsDialogsAndAlerts) {
   const Seen english = Look(kEnglishLocale);
   ASSERT_GT(english.fTexts.size(), 40u);
   EXPECT_TRUE(english.fMarked.empty()) << english.fMarked.front();
+  EXPECT_TRUE(english.fCut.empty()) << english.fCut.front();
   EXPECT_TRUE(english.fTexts.count("editor/NewButton"));
   EXPECT_TRUE(english.fTexts.count("editor, a character chosen/InClassText"));
   // The names that every language writes alike, and what is the user's data, not the plug-in's
@@ -253,6 +256,7 @@ TEST_F(EveryLocaleTest, NoEnglishIsLeftInThePluginsDialogsAndAlerts) {
     SCOPED_TRACE(Translations::LocaleName(locale));
     const Seen seen = Look(locale);
     EXPECT_TRUE(seen.fMarked.empty()) << seen.fMarked.front();
+    EXPECT_TRUE(seen.fCut.empty()) << seen.fCut.front();
     for (const auto& [where, text] : english.fTexts) {
       SCOPED_TRACE(where);
       auto it = seen.fTexts.find(where);
