@@ -47,7 +47,10 @@ void QtButtonMirror::focusInEvent(QFocusEvent* event) {
 
 void QtButtonMirror::Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& r, bool enabled) {
   painter.Painter().setRenderHint(QPainter::Antialiasing, true);
-  painter.Box(r, enabled ? painter.Colors().fField : painter.Colors().fFace, painter.BorderColor(enabled), 4);
+  // The default button is framed in the highlight, as the window shows it.
+  const QColor border =
+      enabled && DialogButtons::IsOK(widget) ? painter.Colors().fHighlight.darker(160) : painter.BorderColor(enabled);
+  painter.Box(r, enabled ? painter.Colors().fField : painter.Colors().fFace, border, 4);
   // in the smaller font the window's button takes when a translation would not fit
   const QString label = LabelOf(widget);
   const QFont font = FittingFont(painter.Font(), label, int(r.width()) - 10, Qt::TextShowMnemonic);

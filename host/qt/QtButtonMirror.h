@@ -12,7 +12,8 @@ class QtButtonMirror : public QPushButton, public QtWidgetMirror {
   Q_OBJECT
  public:
   QtButtonMirror(QtDialogWindow& window, Boss* widget);
-  // A rounded box with the label centred; a field's colour when enabled.
+  // A rounded box with the label centred, its mnemonic underlined; a field's colour when enabled,
+  // the default button's frame in the highlight.
   static void Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& r, bool enabled);
 
  protected:
