@@ -704,33 +704,36 @@ TEST_F(ShellKeysTest, MnemonicsAreShownAndPressTheirButtons) {
   for (QAction* a : fWindow->menuBar()->actions()) menus << a->text();
   EXPECT_TRUE(menus.contains("&Type")) << menus.join(", ").toStdString();
   SelectText(0, 0, 3);
-  OpenEditor();
-  const std::pair<const char*, const char*> labels[] = {
-      {"NewButton", "&New..."},    {"SaveButton", "&Save"}, {"DeleteButton", "&Delete"}, {"AddButton", "&Add"},
-      {"RemoveButton", "&Remove"}, {"OKButton", "OK"},      {"CancelButton", "Cancel"},
+  // The same letters in every language, in the form usual there.
+  struct Case {
+    LocaleID fLocale;
+    std::vector<std::pair<const char*, const char*>> fLabels;
   };
-  for (const auto& [button, label] : labels) EXPECT_EQ(Mirror<QPushButton>(button)->text().toStdString(), label);
-  // Alt+N is New, from wherever the focus is; the New Set dialog's Escape returns.
-  QtDialogWindow* editor = DialogWindow();
-  Activate();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-  QTRY_VERIFY(DialogWindow() != editor);
-  Press(Qt::Key_Escape);
-  EXPECT_EQ(DialogWindow(), editor);
-  PressButton("CancelButton");
-
-  // The same letters in Japanese, in the form usual there.
-  session().Service<Translations>().SetLocale(kJapaneseLocale);
-  OpenEditor();
-  EXPECT_EQ(Mirror<QPushButton>("NewButton")->text().toStdString(), "新規(&N)...");
-  EXPECT_EQ(Mirror<QPushButton>("RemoveButton")->text().toStdString(), "取り除く(&R)");
-  editor = DialogWindow();
-  Activate();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-  QTRY_VERIFY(DialogWindow() != editor);
-  Press(Qt::Key_Escape);
-  EXPECT_EQ(DialogWindow(), editor);
-  PressButton("CancelButton");
+  const Case cases[] = {
+      {kEnglishLocale,
+       {{"NewButton", "&New..."},
+        {"SaveButton", "&Save"},
+        {"DeleteButton", "&Delete"},
+        {"AddButton", "&Add"},
+        {"RemoveButton", "&Remove"},
+        {"OKButton", "OK"},
+        {"CancelButton", "Cancel"}}},
+      {kJapaneseLocale, {{"NewButton", "新規(&N)..."}, {"RemoveButton", "取り除く(&R)"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Translations::LocaleName(c.fLocale));
+    session().Service<Translations>().SetLocale(c.fLocale);
+    OpenEditor();
+    for (const auto& [button, label] : c.fLabels) EXPECT_EQ(Mirror<QPushButton>(button)->text().toStdString(), label);
+    // Alt+N is New, from wherever the focus is; the New Set dialog's Escape returns.
+    QtDialogWindow* editor = DialogWindow();
+    Activate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(DialogWindow() != editor);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DialogWindow(), editor);
+    PressButton("CancelButton");
+  }
   session().Service<Translations>().SetLocale(kEnglishLocale);
 }
 
