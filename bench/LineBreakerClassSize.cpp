@@ -1,0 +1,49 @@
+// Whether the size of a set's classes costs composition time: LineBreaker::BreakLines composing
+// 200,000 characters of LongStory at 20 and 40 characters a line, once with its runs' sets as they
+// are and once with 2,000 more characters in class 0 of each set (ideographs of CJK extension A,
+// which the text does not use, so that the lines come out the same). Both run in each iteration,
+// so that the ratio comes from one run.
+//
+// A good result: ratio (larger class / as it is) at most 1.2, the cost independent of the class
+// size. A ratio that grows with the class means each lookup reads the class through.
+#include <chrono>
+
+#include "LongStory.h"
+
+namespace {
+
+void BM_LargerClassZero(benchmark::State& state) {
+  const size_t length = size_t(state.range(0));
+  const int32 measure = int32(state.range(1));
+  LongStory s(length);
+  if (std::string problem = s.Problem(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  const std::u32string text = s.Text();
+  const std::vector<KinsokuRun> runs = s.Runs();
+  std::vector<KinsokuRun> larger = runs;
+  for (KinsokuRun& run : larger)
+    if (!run.fClasses[0].empty()) run.fClasses[0] += Ideographs(2000, 0x3400);
+  if (LineBreaker::BreakLines(text, measure, runs) != LineBreaker::BreakLines(text, measure, larger)) {
+    state.SkipWithError("the larger class changed the lines: the text uses one of its characters");
+    return;
+  }
+  PairTimer timer;
+  for (auto _ : state) {
+    timer.Time([&] { benchmark::DoNotOptimize(LineBreaker::BreakLines(text, measure, larger).data()); },
+               [&] { benchmark::DoNotOptimize(LineBreaker::BreakLines(text, measure, runs).data()); });
+    state.SetIterationTime(timer.LastFirst());
+  }
+  timer.Report(state, "as_is");
+}
+
+}  // namespace
+
+BENCHMARK(BM_LargerClassZero)
+    ->ArgNames({"chars", "measure"})
+    ->ArgsProduct({{200000}, {20, 40}})
+    ->UseManualTime()
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
