@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "LongStory.h"
+#include "text/KinsokuTableRecords.h"
 
 namespace {
 
@@ -22,9 +23,12 @@ void BM_LargerClassZero(benchmark::State& state) {
   }
   const std::u32string text = s.Text();
   const std::vector<KinsokuRun> runs = s.Runs();
-  std::vector<KinsokuRun> larger = runs;
-  for (KinsokuRun& run : larger)
-    if (!run.fClasses[0].empty()) run.fClasses[0] += Ideographs(2000, 0x3400);
+  std::vector<KinsokuRun> larger;
+  for (const StoryRun& r : s.story->Runs()) {
+    KinsokuLists lists = KinsokuTableLists(s.doc->GetDatabase(), r.fSet);
+    if (r.fSet) lists[0] += Ideographs(2000, 0x3400);
+    larger.push_back({size_t(r.fEnd - r.fStart), r.fSet ? KinsokuClassTable::Make(lists) : nullptr});
+  }
   if (LineBreaker::BreakLines(text, measure, runs) != LineBreaker::BreakLines(text, measure, larger)) {
     state.SkipWithError("the larger class changed the lines: the text uses one of its characters");
     return;

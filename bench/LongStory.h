@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "BenchHost.h"
-#include "text/KinsokuTableRecords.h"
-#include "text/LineBreaker.h"
+#include "text/LineBreakerRuns.h"
 
 struct LongStory {
   BenchHost host;
   Document* doc = nullptr;
   StoryText* story = nullptr;
+  size_t fLength = 0;
 
-  explicit LongStory(size_t length) {
+  explicit LongStory(size_t length) : fLength(length) {
     std::u32string sentence;
     {
       Document& sample = host.documents().OpenSample();
@@ -43,22 +43,12 @@ struct LongStory {
   const std::u32string& Text() const { return story->GetText().Chars(); }
 
   // The runs as the document window gathers them.
-  std::vector<KinsokuRun> Runs() {
-    std::vector<KinsokuRun> runs;
-    for (const StoryRun& r : story->Runs()) {
-      KinsokuRun run;
-      run.fLength = size_t(r.fEnd - r.fStart);
-      if (r.fSet) run.fClasses = KinsokuTableLists(doc->GetDatabase(), r.fSet);
-      runs.push_back(std::move(run));
-    }
-    return runs;
-  }
+  std::vector<KinsokuRun> Runs() const { return LineBreakerRuns(doc->GetDatabase(), *story); }
 
   // Why the story is not fit to be measured; empty when it is.
   std::string Problem() const {
-    std::string problem = host.Problem();
-    if (problem.empty() && story->Length() != int32(story->GetText().CharCount())) problem = "story length";
-    return problem;
+    if (std::string problem = host.Problem(); !problem.empty()) return problem;
+    return story->Length() == int32(fLength) ? "" : "the story was not made";
   }
 };
 

@@ -21,15 +21,21 @@ std::string Broken(std::u32string_view text, int32 measure, const std::vector<Ki
   return out;
 }
 
+KinsokuRun SetRun(size_t length, const KinsokuClassLists& lists) {
+  return KinsokuRun{length, KinsokuClassTable::Make(lists)};
+}
+
 std::string Broken(std::u32string_view text, int32 measure, const KinsokuClassLists& lists) {
-  return Broken(text, measure, {KinsokuRun{text.size(), lists}});
+  return Broken(text, measure, {SetRun(text.size(), lists)});
 }
 
 KinsokuClassLists Lists(std::u32string c0, std::u32string c1 = U"", std::u32string c2 = U"", std::u32string c3 = U"") {
   return {std::move(c0), std::move(c1), std::move(c2), std::move(c3)};
 }
 
-KinsokuClassLists BuiltIn(const char* key) { return FindBuiltInKinsokuSet(key)->fClasses; }
+KinsokuClassLists BuiltIn(const char* key) {
+  return FindBuiltInKinsokuSet(key)->fClasses;
+}
 
 TEST(LineBreaker, EachClassMovesTheBreak) {
   const struct {
@@ -48,8 +54,7 @@ TEST(LineBreaker, EachClassMovesTheBreak) {
       {"class 1 takes the bracket down", U"あい「う」", 3, Lists(U"", U"「"), "あい|「う」"},
       {"class 0 and 1 together", U"あい「う」え", 4, Lists(U"」", U"「"), "あい|「う」え"},
       {"class 3 keeps a dash pair", U"あ——い", 2, Lists(U"", U"", U"", U"—"), "あ|——|い"},
-      {"class 3 keeps a sequence of different characters", U"あ〳〵い", 2, Lists(U"", U"", U"", U"〳〵"),
-       "あ|〳〵|い"},
+      {"class 3 keeps a sequence of different characters", U"あ〳〵い", 2, Lists(U"", U"", U"", U"〳〵"), "あ|〳〵|い"},
       {"class 3 does not bind to its neighbours", U"あい—う", 2, Lists(U"", U"", U"", U"—"), "あい|—う"},
       {"an unbreakable line breaks at the measure", U"————", 2, Lists(U"", U"", U"", U"—"), "——|——"},
       {"a line of class 0 characters breaks at the measure", U"。。。。", 2, Lists(U"。"), "。。|。。"},
@@ -81,8 +86,10 @@ TEST(LineBreaker, BuiltInSetsChangeWhereLinesBreak) {
       {U"今日は。晴れ", 3, "今日は|。晴れ", "今日は。|晴れ", "今日は。|晴れ"},
       // the opening bracket never ends a line
       {U"彼は「はい」", 3, "彼は「|はい」", "彼は|「は|い」", "彼は|「は|い」"},
-      // the two-em dash stays whole
-      {U"そう——だ", 3, "そう—|—だ", "そう|——だ", "そう|——だ"},
+      // the two-em dash stays whole; without a set ICU keeps it so, the dashes being no CJK
+      {U"そう——だ", 3, "そう|——だ", "そう|——だ", "そう|——だ"},
+      // CJK dots of repetition stay whole under the sets alone
+      {U"そう〳〵だ", 3, "そう〳|〵だ", "そう|〳〵だ", "そう|〳〵だ"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Broken(c.fText, c.fMeasure, none), c.fWithout) << EncodeUTF8(c.fText);
@@ -103,26 +110,24 @@ TEST(LineBreaker, RunsCarryTheirOwnSets) {
   const KinsokuClassLists hard = BuiltIn("kHardKinsokuName");
   const KinsokuClassLists pushOnly = Lists(U"。");
   // the first stop hangs under the hard set, the second is kept off the line start by pushing back
-  EXPECT_EQ(Broken(text, 3, {KinsokuRun{6, hard}, KinsokuRun{6, pushOnly}}), "あいう。|えおか|きく|け。こ");
+  EXPECT_EQ(Broken(text, 3, {SetRun(6, hard), SetRun(6, pushOnly)}), "あいう。|えおか|きく|け。こ");
   // the first three characters have no set, but the stop after them is in the hard set's run
-  EXPECT_EQ(Broken(text, 3, {KinsokuRun{3, {}}, KinsokuRun{9, hard}}), "あいう。|えおか|きくけ。|こ");
+  EXPECT_EQ(Broken(text, 3, {KinsokuRun{3, nullptr}, SetRun(9, hard)}), "あいう。|えおか|きくけ。|こ");
   // runs that stop short leave the rest without a set
-  EXPECT_EQ(Broken(text, 3, {KinsokuRun{3, hard}}), "あいう|。えお|かきく|け。こ");
+  EXPECT_EQ(Broken(text, 3, {SetRun(3, hard)}), "あいう|。えお|かきく|け。こ");
   EXPECT_EQ(Broken(text, 3, std::vector<KinsokuRun>{}), "あいう|。えお|かきく|け。こ");
 }
 
-TEST(LineBreaker, LookupFunctionAndMasks) {
-  const KinsokuClassLists lists = Lists(U"ab", U"b", U"c", U"d");
-  EXPECT_EQ(LineBreaker::ClassesOf(U'a', lists), kCannotBeginLineBit);
-  EXPECT_EQ(LineBreaker::ClassesOf(U'b', lists), kCannotBeginLineBit | kCannotEndLineBit);
-  EXPECT_EQ(LineBreaker::ClassesOf(U'c', lists), kHangingBit);
-  EXPECT_EQ(LineBreaker::ClassesOf(U'd', lists), kInseparableBit);
-  EXPECT_EQ(LineBreaker::ClassesOf(U'e', lists), 0);
-  EXPECT_EQ(LineBreaker::ClassMasks(U"abx", {KinsokuRun{1, lists}}),
-            (std::vector<KinsokuClassMask>{kCannotBeginLineBit, 0, 0}));
+TEST(LineBreaker, ClassTableAndLookupFunction) {
+  const KinsokuClassTable table(Lists(U"ab", U"b", U"c", U"d"));
+  EXPECT_EQ(table.ClassesOf(U'a'), kCannotBeginLineBit);
+  EXPECT_EQ(table.ClassesOf(U'b'), kCannotBeginLineBit | kCannotEndLineBit);
+  EXPECT_EQ(table.ClassesOf(U'c'), kHangingBit);
+  EXPECT_EQ(table.ClassesOf(U'd'), kInseparableBit);
+  EXPECT_EQ(table.ClassesOf(U'e'), 0);
 
   // A lookup by index: here the fourth character may not begin a line.
-  const std::u32string text = U"123456";
+  const std::u32string text = U"一二三四五六";
   std::vector<size_t> starts =
       LineBreaker::BreakLines(text, 3, [](size_t i) -> KinsokuClassMask { return i == 3 ? kCannotBeginLineBit : 0; });
   EXPECT_EQ(starts, (std::vector<size_t>{0, 2, 5}));
@@ -136,7 +141,8 @@ TEST(LineBreaker, LinesTileTheTextUnderAnyClasses) {
   const std::u32string text = U"「あ」。、——ゃーい\nう「」。。え\n\nお";
   const KinsokuClassLists lists = Lists(U"」。、ゃー", U"「", U"。、", U"—");
   for (int32 measure = 1; measure <= 8; ++measure) {
-    const std::vector<size_t> starts = LineBreaker::BreakLines(text, measure, {KinsokuRun{text.size(), lists}});
+    const std::vector<size_t> starts =
+        LineBreaker::BreakLines(text, measure, std::vector<KinsokuRun>{SetRun(text.size(), lists)});
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.front(), 0u);
     for (size_t i = 1; i < starts.size(); ++i) EXPECT_LT(starts[i - 1], starts[i]) << "measure " << measure;
