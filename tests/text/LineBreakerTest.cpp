@@ -4,6 +4,7 @@
 #include "WideString.h"
 #include "text/BuiltInKinsokuData.h"
 #include "text/LineBreaker.h"
+#include "text/LineBreakerWords.h"
 
 namespace {
 
@@ -104,6 +105,52 @@ TEST(LineBreaker, BuiltInSetsChangeWhereLinesBreak) {
   EXPECT_EQ(Broken(U"한국어다!네", 4, none), "한국어다|!네");
 }
 
+// Outside CJK text ICU's rules find the opportunities, so words stay whole; the set still decides
+// at CJK characters and wherever it names a character, and what may hang still hangs.
+TEST(LineBreaker, WordsStayWholeAndSetsStillDecide) {
+  const struct {
+    const char* fWhat;
+    std::u32string fText;
+    int32 fMeasure;
+    const char* fSet;  // the name key of a built-in set, or empty for none
+    const char* fExpected;
+  } cases[] = {
+      {"pure CJK breaks as it did", U"禁則処理とは、句読点や閉じ括弧が行頭に来ないように", 6, "kHardKinsokuName",
+       "禁則処理とは、|句読点や閉じ|括弧が行頭に|来ないように"},
+      {"Latin words stay whole", U"the quick brown fox jumps", 10, "", "the quick |brown fox |jumps"},
+      {"a word longer than the measure is broken at the measure", U"a supercalifragilistic word", 8, "",
+       "a |supercal|ifragili|stic |word"},
+      {"white space hangs after a word", U"hello world", 5, "", "hello |world"},
+      {"no set: ICU's rules for Latin punctuation", U"e.g. (foo) bar", 6, "", "e.g. |(foo) |bar"},
+      {"mixed Japanese and English: the set decides at the CJK edges", U"これはEnglishの文です", 8, "kHardKinsokuName",
+       "これは|Englishの|文です"},
+      {"a number stays whole", U"価格は1,234,567円です", 10, "kHardKinsokuName", "価格は|1,234,567円|です"},
+      {"a URL breaks only after its slashes", U"詳細はhttp://example.com/jaへ", 12, "kHardKinsokuName",
+       "詳細はhttp://|example.com/|jaへ"},
+      {"brackets around a word keep to it", U"彼は「Hello」と言った", 8, "kHardKinsokuName", "彼は|「Hello」と|言った"},
+      {"a hanging stop takes the space after it", U"Stop. Go on", 4, "kHardKinsokuName", "Stop. |Go |on"},
+      {"hard set: the small kana may not begin a line", U"ちょっとwait、待って", 6, "kHardKinsokuName",
+       "ちょっと|wait、|待って"},
+      {"soft set: it may", U"ちょっとwait、待って", 6, "kSoftKinsokuName", "ちょっと|wait、待|って"},
+      {"Korean set", U"한국어 문장입니다. Hello world", 10, "kKoreanKinsokuName", "한국어 문장입니다. |Hello |world"},
+      {"simplified Chinese set", U"我们使用Unicode标准。好", 9, "kSimpChineseKinsokuName", "我们使用|Unicode标准。|好"},
+      {"traditional Chinese set", U"我們使用「Unicode」標準", 9, "kTradChineseKinsokuName",
+       "我們使用|「Unicode」|標準"},
+  };
+  for (const auto& c : cases) {
+    const KinsokuClassLists lists = *c.fSet ? BuiltIn(c.fSet) : KinsokuClassLists{};
+    EXPECT_EQ(Broken(c.fText, c.fMeasure, lists), c.fExpected) << c.fWhat;
+  }
+}
+
+// The set alone decides around CJK characters; ICU between the others.
+TEST(LineBreaker, WhichCharactersAreCJK) {
+  for (char32_t c : std::u32string(U"あアｱ漢㐀한ᄀ。「」　！ー々〳\U00020000\U0003134A\U0001B000"))
+    EXPECT_TRUE(IsCJKCharacter(c)) << "U+" << std::hex << uint32_t(c);
+  for (char32_t c : std::u32string(U"a1.(—…“ é\u0301\u00A0\u4DC0\U0001F600\xD800"))
+    EXPECT_FALSE(IsCJKCharacter(c)) << "U+" << std::hex << uint32_t(c);
+}
+
 // Each character takes the classes of the set of its own run; text past the runs has no set.
 TEST(LineBreaker, RunsCarryTheirOwnSets) {
   const std::u32string text = U"あいう。えおかきくけ。こ";
@@ -125,6 +172,11 @@ TEST(LineBreaker, ClassTableAndLookupFunction) {
   EXPECT_EQ(table.ClassesOf(U'c'), kHangingBit);
   EXPECT_EQ(table.ClassesOf(U'd'), kInseparableBit);
   EXPECT_EQ(table.ClassesOf(U'e'), 0);
+  const KinsokuClassTable wide(Lists(U"\xD800\U00020000", U"\U00020000\U00020000"));
+  EXPECT_EQ(wide.ClassesOf(0xD800), kCannotBeginLineBit);
+  EXPECT_EQ(wide.ClassesOf(0x20000), kCannotBeginLineBit | kCannotEndLineBit);
+  EXPECT_EQ(wide.ClassesOf(0x20001), 0);
+  EXPECT_EQ(wide.ClassesOf(0x120000), 0);
 
   // A lookup by index: here the fourth character may not begin a line.
   const std::u32string text = U"一二三四五六";
