@@ -15,43 +15,35 @@
 namespace {
 
 void BM_ComposeStory(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.Problem(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  const auto s = LongStory::Make(state);
+  if (!s) return;
   size_t lines = 0;
   for (auto _ : state) {
-    const std::u32string& text = s.story->GetText().Chars();
-    std::vector<KinsokuRun> runs = s.Runs();
+    const std::u32string& text = s->story->GetText().Chars();
+    std::vector<KinsokuRun> runs = s->Runs();
     std::vector<size_t> starts = LineBreaker::BreakLines(text, measure, runs);
     lines = starts.size();
     benchmark::DoNotOptimize(starts.data());
   }
-  state.SetItemsProcessed(state.iterations() * int64_t(length));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["lines"] = double(lines);
-  state.counters["runs"] = double(s.story->Runs().size());
+  state.counters["runs"] = double(s->story->Runs().size());
 }
 
 void BM_BreakLines(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.Problem(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const std::u32string text = s.story->GetText().Chars();
-  const std::vector<KinsokuRun> runs = s.Runs();
+  const auto s = LongStory::Make(state);
+  if (!s) return;
+  const std::u32string text = s->story->GetText().Chars();
+  const std::vector<KinsokuRun> runs = s->Runs();
   size_t lines = 0;
   for (auto _ : state) {
     std::vector<size_t> starts = LineBreaker::BreakLines(text, measure, runs);
     lines = starts.size();
     benchmark::DoNotOptimize(starts.data());
   }
-  state.SetItemsProcessed(state.iterations() * int64_t(length));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["lines"] = double(lines);
 }
 

@@ -6,26 +6,20 @@
 //
 // A good result: ratio (larger class / as it is) at most 1.2, the cost independent of the class
 // size. A ratio that grows with the class means each lookup reads the class through.
-#include <chrono>
-
 #include "LongStory.h"
 #include "text/KinsokuTableRecords.h"
 
 namespace {
 
 void BM_LargerClassZero(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.Problem(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const std::u32string text = s.Text();
-  const std::vector<KinsokuRun> runs = s.Runs();
+  const auto s = LongStory::Make(state);
+  if (!s) return;
+  const std::u32string text = s->Text();
+  const std::vector<KinsokuRun> runs = s->Runs();
   std::vector<KinsokuRun> larger;
-  for (const StoryRun& r : s.story->Runs()) {
-    KinsokuLists lists = KinsokuTableLists(s.doc->GetDatabase(), r.fSet);
+  for (const StoryRun& r : s->story->Runs()) {
+    KinsokuLists lists = KinsokuTableLists(s->doc->GetDatabase(), r.fSet);
     if (r.fSet) lists[0] += Ideographs(2000, 0x3400);
     larger.push_back({size_t(r.fEnd - r.fStart), r.fSet ? KinsokuClassTable::Make(lists) : nullptr});
   }

@@ -10,7 +10,6 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include <chrono>
 #include <memory>
 
 #include "LongStory.h"
@@ -18,15 +17,11 @@
 namespace {
 
 void BM_BreakLinesVsICU(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.Problem(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const std::u32string text = s.Text();
-  const std::vector<KinsokuRun> runs = s.Runs();
+  const auto s = LongStory::Make(state);
+  if (!s) return;
+  const std::u32string text = s->Text();
+  const std::vector<KinsokuRun> runs = s->Runs();
   const icu::UnicodeString utf16 =
       icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int32_t(text.size()));
   UErrorCode status = U_ZERO_ERROR;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include "BenchHost.h"
 #include "text/LineBreakerRuns.h"
@@ -12,9 +14,8 @@ struct LongStory {
   BenchHost host;
   Document* doc = nullptr;
   StoryText* story = nullptr;
-  size_t fLength = 0;
 
-  explicit LongStory(size_t length) : fLength(length) {
+  explicit LongStory(size_t length) {
     std::u32string sentence;
     {
       Document& sample = host.documents().OpenSample();
@@ -40,33 +41,37 @@ struct LongStory {
     doc->GetDatabase().ClearHistory();
   }
 
+  // The story of state.range(0) characters; nil when the host is not fit to be measured or the
+  // story was not made, the benchmark then skipped with the reason.
+  static std::unique_ptr<LongStory> Make(benchmark::State& state) {
+    const size_t length = size_t(state.range(0));
+    auto s = std::make_unique<LongStory>(length);
+    std::string problem = s->host.Problem();
+    if (problem.empty() && s->story->Length() != int32(length)) problem = "the story was not made";
+    if (problem.empty()) return s;
+    state.SkipWithError(problem.c_str());
+    return nullptr;
+  }
+
   const std::u32string& Text() const { return story->GetText().Chars(); }
 
   // The runs as the document window gathers them.
   std::vector<KinsokuRun> Runs() const { return LineBreakerRuns(doc->GetDatabase(), *story); }
-
-  // Why the story is not fit to be measured; empty when it is.
-  std::string Problem() const {
-    if (std::string problem = host.Problem(); !problem.empty()) return problem;
-    return story->Length() == int32(fLength) ? "" : "the story was not made";
-  }
 };
 
 // Times two ways of doing one job inside each iteration, so that their ratio comes from one run
-// under the same load: the iteration's time is the first way's, the counter "ratio" is first /
-// second over the repetition.
+// under the same load; they take turns at going first, so that neither gains from the caches the
+// other warmed. The iteration's time is the first way's, the counter "ratio" is first / second
+// over the repetition.
 class PairTimer {
  public:
   template <class First, class Second>
   void Time(First&& first, Second&& second) {
-    const auto t0 = Clock::now();
-    first();
-    const auto t1 = Clock::now();
-    second();
-    const auto t2 = Clock::now();
-    fFirst += Seconds(t1 - t0);
-    fSecond += Seconds(t2 - t1);
-    fLastFirst = Seconds(t1 - t0);
+    const bool firstGoesFirst = fRounds++ % 2 == 0;
+    const double secondTime = firstGoesFirst ? 0 : Seconds(second);
+    fLastFirst = Seconds(first);
+    fFirst += fLastFirst;
+    fSecond += firstGoesFirst ? Seconds(second) : secondTime;
   }
   double LastFirst() const { return fLastFirst; }
   void Report(benchmark::State& state, const char* secondName) const {
@@ -76,7 +81,12 @@ class PairTimer {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-  static double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+  template <class Way>
+  static double Seconds(Way&& way) {
+    const auto start = std::chrono::steady_clock::now();
+    way();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  int64_t fRounds = 0;
   double fFirst = 0, fSecond = 0, fLastFirst = 0;
 };

@@ -20,19 +20,21 @@ struct KinsokuRun {
 // - a break before b is allowed unless b cannot begin a line (class 0), b − 1 cannot end one
 //   (class 1), or b − 1 and b are both inseparable (class 3: "——", "〳〵" stay together); and,
 //   where neither b − 1 nor b is a CJK character (IsCJKCharacter), unless ICU's line-breaking rules
-//   (the Unicode rules) find no opportunity there, so that a Latin word, a number or a part of a
-//   URL is not split. Between CJK characters, and between a CJK character and any other, the set
-//   alone decides: CJK text breaks between any two characters that its set does not hold together;
+//   (the Unicode rules, LineBreakerWords.h) find no opportunity there, so that a Latin word, a
+//   number or a part of a URL between its slashes is not split. Next to a CJK character the set
+//   alone decides: CJK text breaks between any two characters that its set does not hold together,
+//   also where it meets a Latin word;
 // - if it is not allowed, what may hang stays on the line past the measure, provided the break
-//   after it is allowed: a character of class 2 at b, or white space at b where ICU decides (b − 1
-//   is not CJK), in both cases with the white space after it where ICU decides;
+//   after it is allowed: a class 2 character at b, or white space at b where ICU decides (b − 1 is
+//   not CJK either); the white space after it hangs with it where ICU decides;
 // - otherwise the break moves back to the nearest allowed place in the line, pushing characters
 //   to the next line;
 // - a line with no allowed place at all is broken at the measure (a word longer than the measure,
 //   a row of class 0 characters).
 // U+000A (forced line break) and U+000D (paragraph end) end their line and take no cell; every
 // other character takes one cell, CJK and Latin alike. The classes of a character are those of
-// the set of its own run; only the characters around a line's end are looked up.
+// the set of its own run (text under no set has none, but its words still stay whole). Only the
+// characters around each line's end are looked up, and ICU reads only the non-CJK text there.
 class LineBreaker {
  public:
   using ClassLookup = std::function<KinsokuClassMask(size_t index)>;
