@@ -1,5 +1,7 @@
 #include "text/LineBreakerWords.h"
 
+#include <unicode/utext.h>
+
 #include <algorithm>
 
 #include "text/LineBreaker.h"
@@ -52,8 +54,7 @@ WordBreaks::~WordBreaks() = default;
 
 bool WordBreaks::AllowsBreakBefore(size_t b) {
   if (b <= fStart || b >= fEnd) Load(b);
-  if (!fIcu) return true;
-  return fIcu->isBoundary(fOffsets[b - fContextStart]) != 0;
+  return fAllowed.empty() || fAllowed[b - fStart];
 }
 
 void WordBreaks::Load(size_t inside) {
@@ -61,22 +62,40 @@ void WordBreaks::Load(size_t inside) {
   while (fStart > 0 && IsWordCharacter(fText[fStart - 1])) --fStart;
   fEnd = inside;
   while (fEnd < fText.size() && IsWordCharacter(fText[fEnd])) ++fEnd;
-  fContextStart = fStart > 0 ? fStart - 1 : fStart;
-  const size_t contextEnd = std::min(fText.size(), fEnd + 1);
-  fUtf16.remove();
-  fOffsets.clear();
-  for (size_t i = fContextStart; i < contextEnd; ++i) {
-    fOffsets.push_back(fUtf16.length());
-    const char32_t c = fText[i];
-    // ICU reads UTF-16: a lone surrogate could pair with its neighbour, so it reads as U+FFFD.
-    const bool character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    fUtf16.append(UChar32(character ? c : 0xFFFD));
-  }
+  fAllowed.clear();
   if (!fIcu && !fIcuFailed) {
     UErrorCode status = U_ZERO_ERROR;
     fIcu.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) fIcu.reset();
-    fIcuFailed = !fIcu;
+    fIcuFailed = U_FAILURE(status) || !fIcu;
+    if (fIcuFailed) fIcu.reset();
   }
-  if (fIcu) fIcu->setText(fUtf16);
+  if (!fIcu) return;
+
+  // ICU reads UTF-16, a lone surrogate as U+FFFD (it could pair with its neighbour otherwise).
+  const size_t from = fStart > 0 ? fStart - 1 : fStart, to = std::min(fText.size(), fEnd + 1);
+  fUtf16.clear();
+  for (size_t i = from; i < to; ++i) {
+    const char32_t c = fText[i];
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      fUtf16.push_back(char16_t(U16_LEAD(c)));
+      fUtf16.push_back(char16_t(U16_TRAIL(c)));
+    } else {
+      fUtf16.push_back(char16_t(c < 0xD800 || (c > 0xDFFF && c < 0x10000) ? c : 0xFFFD));
+    }
+  }
+  // ICU keeps a shallow copy of the UText: it reads fUtf16 itself, which stays until the next Load.
+  UErrorCode status = U_ZERO_ERROR;
+  UText text = UTEXT_INITIALIZER;
+  utext_openUChars(&text, fUtf16.data(), int64_t(fUtf16.size()), &status);
+  fIcu->setText(&text, status);
+  utext_close(&text);
+  if (U_FAILURE(status)) return;
+
+  // Every opportunity at once: ICU goes through a text much faster than it answers place by place.
+  fAllowed.assign(fEnd - fStart, false);
+  size_t index = from, offset = 0;  // a character of the text and its UTF-16 offset
+  for (int32_t p = fIcu->next(); p != icu::BreakIterator::DONE; p = fIcu->next()) {
+    for (; offset < size_t(p); ++index) offset += U16_IS_LEAD(fUtf16[offset]) ? 2 : 1;
+    if (index > fStart && index < fEnd) fAllowed[index - fStart] = true;
+  }
 }

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <unicode/brkiter.h>
-#include <unicode/unistr.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +21,8 @@ bool IsCJKCharacter(char32_t c);
 
 // Break opportunities of a text by ICU's rules, asked one place at a time. ICU reads each stretch
 // of characters that are neither CJK nor line ends on its own, with the character on either side
-// of the stretch as its context; a stretch is converted and handed to ICU only when a place in it
-// is asked, once for all the places asked in it in a row.
+// of the stretch as its context; a stretch goes to ICU only when a place in it is asked, and its
+// opportunities are kept for the places asked in it after that.
 class WordBreaks {
  public:
   // The text must outlive this object.
@@ -39,10 +39,9 @@ class WordBreaks {
   void Load(size_t inside);
 
   std::u32string_view fText;
-  size_t fStart = 0, fEnd = 0;    // the stretch given to ICU, [fStart, fEnd); empty before the first
-  size_t fContextStart = 0;       // fStart − 1, or fStart at the start of the text
-  icu::UnicodeString fUtf16;      // text[fContextStart, fEnd + 1) as ICU reads it
-  std::vector<int32_t> fOffsets;  // the UTF-16 offset of each of its characters
+  size_t fStart = 0, fEnd = 0;  // the stretch given to ICU, [fStart, fEnd); empty before the first
+  std::vector<bool> fAllowed;   // by index from fStart; empty when ICU cannot be used
+  std::u16string fUtf16;        // the stretch and its context as ICU reads it
   std::unique_ptr<icu::BreakIterator> fIcu;
   bool fIcuFailed = false;
 };
