@@ -2,10 +2,13 @@
 // 200,000 characters of LongStory at 20 and 40 characters a line, once with its runs' sets as they
 // are and once with 2,000 more characters in class 0 of each set (ideographs of CJK extension A,
 // which the text does not use, so that the lines come out the same). Both run in each iteration,
-// so that the ratio comes from one run.
+// so that the ratio comes from one run; the figure is the ratio of the median row (seven
+// repetitions of 500 iterations).
 //
 // A good result: ratio (larger class / as it is) at most 1.2, the cost independent of the class
 // size. A ratio that grows with the class means each lookup reads the class through.
+#include <map>
+
 #include "LongStory.h"
 #include "text/KinsokuTableRecords.h"
 
@@ -17,11 +20,17 @@ void BM_LargerClassZero(benchmark::State& state) {
   if (!s) return;
   const std::u32string text = s->Text();
   const std::vector<KinsokuRun> runs = s->Runs();
+  // One larger table per set, as the sets' records would keep them.
+  std::map<UID, std::shared_ptr<const KinsokuClassTable>> largerTables;
   std::vector<KinsokuRun> larger;
   for (const StoryRun& r : s->story->Runs()) {
-    KinsokuLists lists = KinsokuTableLists(s->doc->GetDatabase(), r.fSet);
-    if (r.fSet) lists[0] += Ideographs(2000, 0x3400);
-    larger.push_back({size_t(r.fEnd - r.fStart), r.fSet ? KinsokuClassTable::Make(lists) : nullptr});
+    auto& table = largerTables[r.fSet];
+    if (r.fSet && !table) {
+      KinsokuLists lists = KinsokuTableLists(s->doc->GetDatabase(), r.fSet);
+      lists[0] += Ideographs(2000, 0x3400);
+      table = KinsokuClassTable::Make(lists);
+    }
+    larger.push_back({size_t(r.fEnd - r.fStart), table});
   }
   if (LineBreaker::BreakLines(text, measure, runs) != LineBreaker::BreakLines(text, measure, larger)) {
     state.SkipWithError("the larger class changed the lines: the text uses one of its characters");
@@ -42,6 +51,7 @@ BENCHMARK(BM_LargerClassZero)
     ->ArgNames({"chars", "measure"})
     ->ArgsProduct({{200000}, {20, 40}})
     ->UseManualTime()
+    ->Iterations(500)
     ->Repetitions(7)
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);

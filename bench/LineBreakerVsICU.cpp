@@ -1,7 +1,8 @@
 // The line breaker against ICU on Japanese prose: LineBreaker::BreakLines composing 200,000
 // characters (the runs of LongStory, gathered beforehand) at 20 and 40 characters a line, against
 // ICU's line BreakIterator ("ja@lb=strict") iterating every break opportunity of the same text,
-// prepared beforehand as UTF-16. Both run in each iteration, so that the ratio comes from one run.
+// prepared beforehand as UTF-16. Both run in each iteration, so that the ratio comes from one run;
+// the figure is the ratio of the median row (seven repetitions of 100 iterations).
 //
 // A good result: ratio (line breaker / ICU) at most 0.5, the line breaker at least twice as fast
 // as ICU. A ratio near 3 means every character is looked up in its set's classes; Japanese text
@@ -60,6 +61,7 @@ BENCHMARK(BM_BreakLinesVsICU)
     ->ArgNames({"chars", "measure"})
     ->ArgsProduct({{200000}, {20, 40}})
     ->UseManualTime()
+    ->Iterations(100)
     ->Repetitions(7)
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
