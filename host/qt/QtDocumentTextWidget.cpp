@@ -10,8 +10,8 @@
 #include "doc/Document.h"
 #include "qt/QtGraphicsPort.h"
 #include "runtime/Settings.h"
-#include "text/KinsokuTableRecords.h"
 #include "text/LineBreaker.h"
+#include "text/LineBreakerRuns.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
 #include "text/StoryText.h"
@@ -116,22 +116,15 @@ void QtDocumentTextWidget::Compose() {
     layout.fFirstLine = y + kCaption;
     if (story) {
       layout.fText = story->GetText().Chars();
-      std::vector<KinsokuRun> runs;
       for (const StoryRun& r : story->Runs()) {
-        KinsokuRun run;
-        run.fLength = size_t(r.fEnd - r.fStart);
-        if (r.fSet) {
-          const KinsokuLists lists = KinsokuTableLists(fDocument.GetDatabase(), r.fSet);
-          std::copy(lists.begin(), lists.end(), run.fClasses.begin());
-        }
-        runs.push_back(std::move(run));
         StoryLayout::Run shown{r.fStart, r.fEnd, r.fSet, QString()};
         NameKeyOf(fDocument, r.fSet, &shown.fSetName);
         layout.fRuns.push_back(shown);
         if (r.fSet && std::find(fSetOrder.begin(), fSetOrder.end(), r.fSet) == fSetOrder.end())
           fSetOrder.push_back(r.fSet);
       }
-      layout.fLineStarts = LineBreaker::BreakLines(layout.fText, fMeasure, runs);
+      layout.fLineStarts =
+          LineBreaker::BreakLines(layout.fText, fMeasure, LineBreakerRuns(fDocument.GetDatabase(), *story));
     } else {
       layout.fLineStarts = {0};
     }
