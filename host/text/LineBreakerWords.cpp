@@ -1,8 +1,10 @@
 #include "text/LineBreakerWords.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "text/LineBreaker.h"
 
@@ -38,7 +40,45 @@ bool IsWordCharacter(char32_t c) {
   return !IsCJKCharacter(c) && !LineBreaker::IsLineEnd(c);
 }
 
+bool IsAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+bool IsAsciiAlnum(char32_t c) {
+  return IsAsciiLetter(c) || (c >= U'0' && c <= U'9');
+}
+
+// Whether c ends a URL: white space, a line end or a CJK character.
+bool EndsUrl(char32_t c) {
+  return !IsWordCharacter(c) || (c <= 0x10FFFF && u_isUWhiteSpace(UChar32(c)));
+}
+
+// The length of the URL's head at text[i] ("scheme://" or "www."), 0 when there is none.
+size_t UrlHead(std::u32string_view text, size_t i) {
+  auto lower = [&](size_t k) { return k < text.size() && text[k] < 0x80 ? char32_t(std::tolower(int(text[k]))) : 0; };
+  if (lower(i) == U'w' && lower(i + 1) == U'w' && lower(i + 2) == U'w' && i + 3 < text.size() && text[i + 3] == U'.')
+    return 4;
+  if (i >= text.size() || !IsAsciiLetter(text[i])) return 0;
+  // Schemes are short; the bound keeps a long run such as "a.a.a…" from being read again and again.
+  constexpr size_t kLongestScheme = 32;
+  size_t k = i + 1;
+  while (k < text.size() && k - i < kLongestScheme &&
+         (IsAsciiAlnum(text[k]) || text[k] == U'+' || text[k] == U'-' || text[k] == U'.'))
+    ++k;
+  if (k + 2 < text.size() && text[k] == U':' && text[k + 1] == U'/' && text[k + 2] == U'/') return k + 3 - i;
+  return 0;
+}
+
 }  // namespace
+
+size_t UrlEndAt(std::u32string_view text, size_t i, size_t limit) {
+  limit = std::min(limit, text.size());
+  if (i >= limit || (i > 0 && IsAsciiAlnum(text[i - 1]))) return i;
+  const size_t head = UrlHead(text, i);
+  if (head == 0 || i + head > limit) return i;
+  size_t end = i + head;
+  while (end < limit && !EndsUrl(text[end])) ++end;
+  return end;
+}
 
 bool IsCJKCharacter(char32_t c) {
   for (const Range& r : kCJKRanges) {
@@ -97,5 +137,15 @@ void WordBreaks::Load(size_t inside) {
   for (int32_t p = fIcu->next(); p != icu::BreakIterator::DONE; p = fIcu->next()) {
     for (; offset < size_t(p); ++index) offset += U16_IS_LEAD(fUtf16[offset]) ? 2 : 1;
     if (index > fStart && index < fEnd) fAllowed[index - fStart] = true;
+  }
+  for (size_t i = fStart; i < fEnd;) {
+    const size_t end = UrlEndAt(fText, i, fEnd);
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    std::fill(fAllowed.begin() + std::ptrdiff_t(i - fStart + 1), fAllowed.begin() + std::ptrdiff_t(end - fStart),
+              false);
+    i = end;
   }
 }

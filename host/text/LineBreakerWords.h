@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,10 +20,18 @@
 // (dashes, ellipses, quotation marks of U+2000–U+206F, ASCII punctuation) is not CJK.
 bool IsCJKCharacter(char32_t c);
 
+// Where a URL that starts at text[i] ends: i when none starts there. A URL is a scheme (an ASCII
+// letter, then up to 31 ASCII letters, digits, '+', '-' or '.') followed by "://", or "www." in any letter
+// case, not preceded by an ASCII letter or digit; it runs up to the next white space, line end or
+// CJK character (or to limit). ICU's rules would break it after its slashes; the line breaker keeps
+// it whole like a word, so only a URL longer than the measure is broken, at the measure.
+size_t UrlEndAt(std::u32string_view text, size_t i, size_t limit);
+
 // Break opportunities of a text by ICU's rules, asked one place at a time. ICU reads each stretch
 // of characters that are neither CJK nor line ends on its own, with the character on either side
 // of the stretch as its context; a stretch goes to ICU only when a place in it is asked, and its
-// opportunities are kept for the places asked in it after that.
+// opportunities are kept for the places asked in it after that. Inside a URL (UrlEndAt) there are
+// none.
 class WordBreaks {
  public:
   // The text must outlive this object.

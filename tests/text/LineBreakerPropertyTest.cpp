@@ -6,6 +6,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,7 +37,10 @@ class PlainRules {
             if ((*run.fLists)[k].find(text[i]) != std::u32string::npos) fMasks[i] |= KinsokuClassMask(1u << k);
       pos += run.fLength;
     }
-    if (withWords) FindIcuBreaks();
+    if (withWords) {
+      FindIcuBreaks();
+      KeepUrlsWhole();
+    }
   }
 
   std::vector<size_t> LineStarts(int32 measure) const {
@@ -86,6 +90,36 @@ class PlainRules {
         if (size_t(p) < indexAtOffset.size() && indexAtOffset[size_t(p)] > s && indexAtOffset[size_t(p)] < e)
           fIcuBreak[indexAtOffset[size_t(p)]] = true;
       s = e;
+    }
+  }
+
+  // No opportunity inside a URL: "scheme://" (an ASCII letter, then up to 31 of letters, digits,
+  // '+', '-', '.') or "www." (any case) not preceded by an ASCII letter or digit, up to white space,
+  // a line end or a CJK character; each start is tried on its own, the plain way.
+  void KeepUrlsWhole() {
+    auto alnum = [](char32_t c) { return c < 0x80 && std::isalnum(int(c)); };
+    auto lower = [&](size_t k) {
+      return k < fText.size() && fText[k] < 0x80 ? char32_t(std::tolower(int(fText[k]))) : 0;
+    };
+    for (size_t i = 0; i < fText.size(); ++i) {
+      if (!IsWordCharacter(fText[i]) || (i > 0 && alnum(fText[i - 1]))) continue;
+      size_t head = 0;
+      if (lower(i) == U'w' && lower(i + 1) == U'w' && lower(i + 2) == U'w' && lower(i + 3) == U'.') {
+        head = 4;
+      } else if (fText[i] < 0x80 && std::isalpha(int(fText[i]))) {
+        size_t k = i + 1;
+        while (k < fText.size() && k - i < 32 &&
+               (alnum(fText[k]) || fText[k] == U'+' || fText[k] == U'-' || fText[k] == U'.'))
+          ++k;
+        if (k + 2 < fText.size() && fText[k] == U':' && fText[k + 1] == U'/' && fText[k + 2] == U'/') head = k + 3 - i;
+      }
+      bool whole = head > 0;
+      for (size_t k = i; whole && k < i + head; ++k) whole = IsWordCharacter(fText[k]);
+      if (!whole) continue;
+      size_t end = i + head;
+      while (end < fText.size() && IsWordCharacter(fText[end]) && !IsSpace(fText[end])) ++end;
+      for (size_t k = i + 1; k < end; ++k) fIcuBreak[k] = false;
+      i = end - 1;
     }
   }
 
@@ -148,6 +182,8 @@ class RandomCases {
       U"aeiouxyzAB0123456789.,;:!?()[]\"'-/%$ \u00A0\u2002\t\u2014\u2026\u201C\u201D\u0301\U0001F600\U00010400"
       U"\xD800\xDC00";
   const std::u32string fLineEnds = U"\n\r";
+  // The heads of URLs and what surrounds them, so that URLs come up among the words.
+  static constexpr std::u32string_view kUrlPieces[] = {U"http://", U"a+b://", U"WWW.", U"www.", U"://", U"x.y/z"};
 
   char32_t From(const std::u32string& pool) { return pool[Below(pool.size())]; }
   size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(fRandom); }
@@ -177,6 +213,8 @@ class RandomCases {
         text += U' ';
       else if (roll < 14)
         text += char32_t(U'a' + Below(3));
+      else if (roll < 15)
+        text += kUrlPieces[Below(std::size(kUrlPieces))];
       else
         text += From(fOther);
     }
