@@ -32,7 +32,7 @@ UID SameClasses(Database& db, const KinsokuTableList& list, const KinsokuLists& 
 }  // namespace
 
 KinsokuSetImportOutcome ImportKinsokuSetsCmd::ImportOne(Database& db, KinsokuTableList& list,
-                                                       const KinsokuSetValues& set) const {
+                                                        const KinsokuSetValues& set) const {
   KinsokuSetImportOutcome outcome;
   outcome.fName = set.fName;
   const KedString name{WideString(set.fName)};

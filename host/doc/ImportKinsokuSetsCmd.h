@@ -24,11 +24,11 @@ class KinsokuTableList;
 // What became of one set.
 struct KinsokuSetImportOutcome {
   enum Kind {
-    kImported,     // under its own name
-    kRenamed,      // under fImportedAs, its own name being taken
-    kAlreadyThere, // a table of the same name has the same classes
-    kSameAs,       // the table fOther (another name) has the same classes
-    kRefused,      // fWhy says what a document could not store
+    kImported,      // under its own name
+    kRenamed,       // under fImportedAs, its own name being taken
+    kAlreadyThere,  // a table of the same name has the same classes
+    kSameAs,        // the table fOther (another name) has the same classes
+    kRefused,       // fWhy says what a document could not store
   };
   Kind fKind = kImported;
   std::u32string fName;        // as given

@@ -32,8 +32,7 @@ class KinsokuSetFile {
   static constexpr size_t kMaxBytes = size_t(4) << 20;
   static constexpr const char* kNameField = "name";
   // The fields of classes 0 to 3.
-  static constexpr std::array<const char*, 4> kClassFields = {"cannot-begin", "cannot-end", "hanging",
-                                                              "inseparable"};
+  static constexpr std::array<const char*, 4> kClassFields = {"cannot-begin", "cannot-end", "hanging", "inseparable"};
 
   // The set read from text: empty when it was read into *out; otherwise *out is left as it was and
   // each fault is named by its line ("line 4: …"), one to a line, the first StoreResult::kMaxProblems

@@ -75,7 +75,7 @@ std::string Unescape(std::u32string_view value, std::u32string* out) {
     bool hex = digits >= 1 && digits <= 6;
     for (size_t k = i + 3; hex && k < close; ++k) {
       const char32_t d = value[k];
-      const int v = d >= U'0' && d <= U'9' ? int(d - U'0')
+      const int v = d >= U'0' && d <= U'9'   ? int(d - U'0')
                     : d >= U'A' && d <= U'F' ? int(d - U'A' + 10)
                     : d >= U'a' && d <= U'f' ? int(d - U'a' + 10)
                                              : -1;
@@ -203,8 +203,8 @@ std::vector<std::string> KinsokuSetFile::Parse(std::string_view text, KinsokuSet
       continue;
     }
     if (size_t first = seenOn[*field]) {
-      faults.Add(number, "a second \"" + FieldName(*field) + "\" field (the first is on line " + std::to_string(first) +
-                             ")");
+      faults.Add(number,
+                 "a second \"" + FieldName(*field) + "\" field (the first is on line " + std::to_string(first) + ")");
       continue;
     }
     seenOn[*field] = number;

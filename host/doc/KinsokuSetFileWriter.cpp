@@ -26,8 +26,8 @@ std::string Escape(char32_t c) {
 // Characters that show nothing of their own where they stand: controls, format characters,
 // private-use, unassigned and surrogate code points, line and paragraph separators.
 bool ShowsNothing(char32_t c) {
-  constexpr uint32_t kHidden = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CO_MASK | U_GC_CN_MASK | U_GC_CS_MASK |
-                               U_GC_ZL_MASK | U_GC_ZP_MASK;
+  constexpr uint32_t kHidden =
+      U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CO_MASK | U_GC_CN_MASK | U_GC_CS_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
   return (U_GET_GC_MASK(UChar32(c)) & kHidden) != 0;
 }
 
@@ -47,14 +47,16 @@ std::string ClassText(std::u32string_view chars) {
   return out;
 }
 
-// A name is text: its inner spaces and marks stand as they are. White space at either end, which a
-// reader would take for layout, and a mark at the start are written by their codes.
+// A name is text: its inner spaces and marks stand as they are. The white space it begins or ends
+// with, which a reader would take for layout, and a mark at its start are written by their codes.
 std::string NameText(std::u32string_view name) {
+  size_t first = 0, last = name.size();
+  while (first < last && UnicodeClass::IsWhiteSpace(name[first])) ++first;
+  while (last > first && UnicodeClass::IsWhiteSpace(name[last - 1])) --last;
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     const char32_t c = name[i];
-    const bool atEnd = i == 0 || i + 1 == name.size();
-    out += Written(c, ShowsNothing(c) || (i == 0 && IsMark(c)) || (atEnd && UnicodeClass::IsWhiteSpace(c)));
+    out += Written(c, ShowsNothing(c) || (i == 0 && IsMark(c)) || i < first || i >= last);
   }
   return out;
 }
