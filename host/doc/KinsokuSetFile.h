@@ -43,6 +43,8 @@ class KinsokuSetFile {
   static std::string Format(const KinsokuSetValues& set);
   // What keeps set from being written: its name or a class failing KinsokuSetChecks.
   static std::vector<std::string> Problems(const KinsokuSetValues& set);
+  // Whether set may be written: a failure naming the set, with its Problems, when not.
+  static StoreResult CheckForWriting(const KinsokuSetValues& set);
 
   // Reads the file at path (a regular file of at most kMaxBytes) into *out; on failure *out is
   // left as it was and the result names the file and says why.

@@ -83,11 +83,16 @@ std::vector<std::string> KinsokuSetFile::Problems(const KinsokuSetValues& set) {
   return problems;
 }
 
+StoreResult KinsokuSetFile::CheckForWriting(const KinsokuSetValues& set) {
+  std::vector<std::string> problems = Problems(set);
+  if (problems.empty()) return StoreResult();
+  return StoreResult::Failure("The kinsoku set \"" + EncodeUTF8(set.fName) +
+                                  "\" cannot be exported: a set file holds only sets that the editor could make.",
+                              std::move(problems));
+}
+
 StoreResult KinsokuSetFile::Write(const std::string& path, const KinsokuSetValues& set) {
-  if (std::vector<std::string> problems = Problems(set); !problems.empty())
-    return StoreResult::Failure("The kinsoku set \"" + EncodeUTF8(set.fName) +
-                                    "\" cannot be exported: a set file holds only sets that the editor could make.",
-                                std::move(problems));
+  if (StoreResult writable = CheckForWriting(set); !writable) return writable;
   const std::string bytes = Format(set);
   FileReplacement file;
   std::string why;
