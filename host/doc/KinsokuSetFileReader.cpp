@@ -222,7 +222,7 @@ std::vector<std::string> KinsokuSetFile::Parse(std::string_view text, KinsokuSet
     }
   }
   for (size_t field = 0; field < kFieldCount; ++field)
-    if (!seenOn[field]) faults.Add(number, "the file ends without a \"" + FieldName(field) + "\" field");
+    if (!seenOn[field]) faults.Add(number, "the file ends without the field \"" + FieldName(field) + "\"");
   if (faults.Any()) return faults.Take();
   *out = std::move(set);
   return {};

@@ -48,15 +48,19 @@ std::string ClassText(std::u32string_view chars) {
 }
 
 // A name is text: its inner spaces and marks stand as they are. The white space it begins or ends
-// with, which a reader would take for layout, and a mark at its start are written by their codes.
+// with, which a reader would take for layout, is written by its codes, and so is a mark that would
+// otherwise sit on the escape before it, or on the field's blank or a backslash.
 std::string NameText(std::u32string_view name) {
   size_t first = 0, last = name.size();
   while (first < last && UnicodeClass::IsWhiteSpace(name[first])) ++first;
   while (last > first && UnicodeClass::IsWhiteSpace(name[last - 1])) --last;
   std::string out;
+  bool markByCode = true;  // the field's blank stands before the first character
   for (size_t i = 0; i < name.size(); ++i) {
     const char32_t c = name[i];
-    out += Written(c, ShowsNothing(c) || (i == 0 && IsMark(c)) || i < first || i >= last);
+    const bool byCode = ShowsNothing(c) || i < first || i >= last || (markByCode && IsMark(c));
+    out += Written(c, byCode);
+    markByCode = byCode || c == U'\\';
   }
   return out;
 }

@@ -63,6 +63,7 @@ TEST(KinsokuSetFile, WritesByTheirCodesOnlyTheCharactersThatShowNothingWhereThey
       {"a mark at a name's start, a backslash, a format character", Set(U"\u0301a\\b\u200D", {}),
        "name: \\u{0301}a\\\\b\\u{200D}"},
       {"a name beyond the BMP", Set(U"𠀋 set", {}), "name: 𠀋 set"},
+      {"a mark after an escape or a backslash", Set(U" \u0301a\\\u0301", {}), "name: \\u{0020}\\u{0301}a\\\\\\u{0301}"},
   };
   for (const Case& c : cases) {
     const std::string text = KinsokuSetFile::Format(c.set);
@@ -150,7 +151,7 @@ std::vector<Refusal> Refusals() {
       {"a NUL", withClass(std::string("cannot-begin: a\0b", 17)), "line 3: character 16 is a NUL"},
       {"a NUL in a comment", FileOf({std::string("# \0", 3), "name: x"}), "line 2: character 3 is a NUL"},
       {"a missing field", FileOf({"name: Bad", "cannot-begin:", "cannot-end:", "inseparable:"}),
-       "line 5: the file ends without a \"hanging\" field"},
+       "line 5: the file ends without the field \"hanging\""},
       {"a repeated field",
        FileOf({"name: Bad", "cannot-begin:", "cannot-end:", "hanging:", "inseparable:", "name: Again"}),
        "line 7: a second \"name\" field (the first is on line 2)"},
@@ -294,7 +295,7 @@ TEST(KinsokuSetFile, ABadFileIsRefusedWithItsPathTheLinesAndTheirFaults) {
                               "\": it is no valid kinsoku set file, and nothing of it was imported.\n"
                               "  line 3: the class \"cannot-begin\": U+0009 (character 2) may not enter a class: it "
                               "is white space\n"
-                              "  line 5: the file ends without a \"inseparable\" field");
+                              "  line 5: the file ends without the field \"inseparable\"");
 }
 
 }  // namespace

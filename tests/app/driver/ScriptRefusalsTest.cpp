@@ -253,7 +253,7 @@ TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
        "Cannot import \"" + tab +
            "\": it is no valid kinsoku set file, and nothing of it was imported.\n"
            "  line 3: the class \"cannot-begin\": U+0009 (character 2) may not enter a class: it is white space\n"
-           "  line 5: the file ends without a \"inseparable\" field"},
+           "  line 5: the file ends without the field \"inseparable\""},
       {"a newer version", "import-set " + newer + "\n", 1,
        "line 1: the file is written in version 2 of the kinsoku set format; this program reads version 1 only"},
       {"a document file for a set file", "save @WORK@/doc.kdoc\nimport-set @WORK@/doc.kdoc\n", 2,
