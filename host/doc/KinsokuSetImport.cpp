@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "CAlert.h"
 #include "InterfacePtr.h"
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
 #include "doc/KinsokuSetFile.h"
 #include "text/KinsokuTableList.h"
-#include "ui/Presenter.h"
 
 namespace KinsokuSetImport {
 
@@ -75,12 +75,7 @@ std::string Summary(const std::vector<KinsokuSetImportOutcome>& outcomes, const 
 std::vector<KinsokuSetImportOutcome> ImportAndTell(DocumentBase& target, std::vector<KinsokuSetValues> sets,
                                                    const std::string& source) {
   std::vector<KinsokuSetImportOutcome> outcomes = Import(target, std::move(sets));
-  AlertRequest request;
-  request.fKind = AlertRequest::kInformation;
-  request.fMessage = Summary(outcomes, source);
-  request.fButtons = {"OK"};
-  request.fDefaultButton = request.fCancelButton = 1;
-  target.GetSession().Service<Alerts>().Show(request);
+  CAlert::InformationAlert(KedString(Summary(outcomes, source)));
   return outcomes;
 }
 

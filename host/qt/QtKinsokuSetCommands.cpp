@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "CAlert.h"
 #include "IKinsokuDlgSetManager.h"
 #include "InterfacePtr.h"
 #include "doc/Database.h"
@@ -20,7 +21,6 @@
 #include "runtime/Session.h"
 #include "text/KinsokuTableList.h"
 #include "ui/DialogStack.h"
-#include "ui/Presenter.h"
 
 namespace {
 
@@ -43,6 +43,11 @@ std::optional<int> DefaultSetChooser(QWidget* parent, const QStringList& names, 
                                              QObject::tr("Kinsoku set to export:"), names, current, false, &ok);
   if (!ok) return std::nullopt;
   return int(names.indexOf(name));
+}
+
+// A refusal, in the reader's or the writer's words.
+void Warn(const StoreResult& refusal) {
+  CAlert::WarningAlert(KedString(refusal.Describe()));
 }
 
 QString Text(const std::u32string& chars) {
@@ -91,25 +96,16 @@ QString QtKinsokuSetCommands::Folder() const {
   return path.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
-void QtKinsokuSetCommands::ShowProblem(const std::string& message) {
-  AlertRequest request;
-  request.fKind = AlertRequest::kWarning;
-  request.fMessage = message;
-  request.fButtons = {"OK"};
-  request.fDefaultButton = request.fCancelButton = 1;
-  fSession.Service<Alerts>().Show(request);
-}
-
 void QtKinsokuSetCommands::ImportSets() {
   Document* doc = fDocument();
   if (!doc || !Free()) return;
   const QString path = fFileChooser(fWindow, FileKind::kDocument, false, Folder());
   if (path.isEmpty()) return;
   std::vector<KinsokuSetValues> sets;
-  if (StoreResult r = KinsokuSetImport::ReadDocumentSets(fSession, path.toStdString(), &sets); !r)
-    return ShowProblem(r.Describe());
+  if (StoreResult r = KinsokuSetImport::ReadDocumentSets(fSession, path.toStdString(), &sets); !r) return Warn(r);
   if (sets.empty())
-    return ShowProblem("\"" + QFileInfo(path).fileName().toStdString() + "\" holds no kinsoku sets of its own.");
+    return CAlert::InformationAlert(
+        KedString("\"" + QFileInfo(path).fileName().toStdString() + "\" holds no kinsoku sets of its own."));
   const std::optional<std::vector<size_t>> chosen = fSetsChooser(fWindow, sets, path);
   if (!chosen || chosen->empty()) return;
   std::vector<KinsokuSetValues> imported;
@@ -124,7 +120,7 @@ void QtKinsokuSetCommands::ImportSetFile() {
   if (!doc || !Free()) return;
   const QString path = fFileChooser(fWindow, FileKind::kSetFile, false, Folder());
   if (path.isEmpty()) return;
-  if (StoreResult r = KinsokuSetImport::ImportSetFile(*doc, path.toStdString()); !r) return ShowProblem(r.Describe());
+  if (StoreResult r = KinsokuSetImport::ImportSetFile(*doc, path.toStdString()); !r) return Warn(r);
   emit DocumentChanged();
 }
 
@@ -169,10 +165,10 @@ void QtKinsokuSetCommands::ExportEditorSet(QtDialogWindow* window) {
 
 void QtKinsokuSetCommands::Export(const KinsokuSetValues& set, QWidget* parent) {
   // A set that no file may hold is refused before a file is asked for.
-  if (StoreResult writable = KinsokuSetFile::CheckForWriting(set); !writable) return ShowProblem(writable.Describe());
+  if (StoreResult writable = KinsokuSetFile::CheckForWriting(set); !writable) return Warn(writable);
   QString file = Text(set.fName).trimmed().replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".kset");
   QString path = fFileChooser(parent, FileKind::kSetFile, true, QDir(Folder()).filePath(file));
   if (path.isEmpty()) return;
   if (!QFileInfo(path).fileName().contains(QLatin1Char('.'))) path += QStringLiteral(".kset");
-  if (StoreResult r = KinsokuSetFile::Write(path.toStdString(), set); !r) ShowProblem(r.Describe());
+  if (StoreResult r = KinsokuSetFile::Write(path.toStdString(), set); !r) Warn(r);
 }

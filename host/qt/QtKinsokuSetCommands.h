@@ -68,7 +68,6 @@ class QtKinsokuSetCommands : public QObject {
  private:
   bool Free() const;
   void Export(const KinsokuSetValues& set, QWidget* parent);
-  void ShowProblem(const std::string& message);
   QString Folder() const;
 
   Session& fSession;

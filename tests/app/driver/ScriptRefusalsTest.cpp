@@ -48,6 +48,12 @@ class ScriptRefusalsTest : public ::testing::Test {
     return o;
   }
 
+  // text with @WORK@ standing for the test's folder.
+  std::string WithWork(std::string text) const {
+    for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+    return text;
+  }
+
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -273,19 +279,15 @@ TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
       {"the editor open, importing", kOpen + "import-set " + tab + "\n", 3,
        "importing a kinsoku set is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
   };
-  auto withWork = [&](std::string text) {
-    for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
-    return text;
-  };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
     const std::string name = "sets" + std::to_string(++n) + ".ked";
-    const Outcome o = Run(name, withWork(c.fScript));
+    const Outcome o = Run(name, WithWork(c.fScript));
     EXPECT_EQ(o.fCode, 1);
-    const std::string expected = withWork(c.fMessage);
+    // A message of the reader goes on for lines after the first.
     EXPECT_NE(o.fErr.find(name + ":" + std::to_string(c.fLine) + ": error: "), std::string::npos) << o.fErr;
-    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "\nstderr: " << o.fErr;
+    EXPECT_NE(o.fErr.find(WithWork(c.fMessage)), std::string::npos) << "stderr: " << o.fErr;
   }
   EXPECT_FALSE(fs::exists(fWork / "nope.kset"));
   EXPECT_FALSE(fs::exists(fWork / "news.kset"));
