@@ -89,6 +89,9 @@ class ScriptDriver {
   void Expect(const Line& line);
   void Measure(const Line& line);
   void SetLocale(const Line& line);
+  void ImportSets(const Line& line);
+  void ImportSet(const Line& line);
+  void ExportSet(const Line& line);
 
   // Helpers.
   Boss* FrontDialog() const;
@@ -96,6 +99,8 @@ class ScriptDriver {
   void GiveKeyFocus(Boss* widget, const std::string& name) const;
   void Repaint();
   void RequireNoDialog(const std::string& what) const;
+  // The file named by the index-th word; an empty name is refused.
+  std::string FileArgument(const Line& line, size_t index) const;
   Json State() const;
   ScriptedPresenter& Presenter();
 

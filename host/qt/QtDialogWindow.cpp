@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +160,19 @@ void QtDialogWindow::WidgetFocused(Boss* widget) {
 
 void QtDialogWindow::AfterGesture() {
   fManager.AfterGesture();
+}
+
+QPushButton* QtDialogWindow::AddWindowButton(const QString& text) {
+  constexpr int kMargin = 8;
+  auto* button = new QPushButton(text, this);
+  button->setAutoDefault(false);
+  const QSize size = button->sizeHint();
+  if (fWindowButtons.empty()) setFixedSize(width(), height() + size.height() + 2 * kMargin);
+  const int left = fWindowButtons.empty() ? kMargin : fWindowButtons.back()->geometry().right() + 1 + kMargin;
+  button->setGeometry(left, height() - kMargin - size.height(), size.width(), size.height());
+  button->show();
+  fWindowButtons.push_back(button);
+  return button;
 }
 
 void QtDialogWindow::Cancel() {

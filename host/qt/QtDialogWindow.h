@@ -19,6 +19,7 @@
 
 class Boss;
 class QKeyEvent;
+class QPushButton;
 class QtDialogManager;
 class QtWidgetMirror;
 
@@ -59,6 +60,10 @@ class QtDialogWindow : public QDialog {
   void AfterGesture();
   bool IsSyncing() const { return fSyncing; }
 
+  // A button of the window itself, no widget of the host's dialog, in a strip below the dialog
+  // (made the first time); the caller connects it. Return and Escape never press it.
+  QPushButton* AddWindowButton(const QString& text);
+
  public slots:
   void reject() override;  // Escape: Cancel
 
@@ -80,5 +85,7 @@ class QtDialogWindow : public QDialog {
   QtDialogManager& fManager;
   Boss* fDialog = nullptr;                // counted until the host closes it
   std::vector<QtWidgetMirror*> fMirrors;  // children of the window, which Qt deletes
+  // Children of the window.
+  std::vector<QPushButton*> fWindowButtons;
   bool fSyncing = false;
 };

@@ -17,7 +17,9 @@
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
 #include "qt/QtDialogManager.h"
+#include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
+#include "qt/QtKinsokuSetCommands.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/SelectionManager.h"
@@ -67,7 +69,9 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   const int width = text.width() + 24 + (screen.width() >= text.width() + 24 + kDialogRoom ? kDialogRoom : 0);
   resize(std::max(720, width), std::min(screen.height() - 80, std::max(480, text.height() + 80)));
   connect(&fDialogs, &QtDialogManager::DialogOpened, this, [this](QWidget* dialog) {
-    if (dialog->parentWidget() == this) PlaceDialog(dialog);
+    if (dialog->parentWidget() != this) return;
+    fSetCommands->OfferExport(qobject_cast<QtDialogWindow*>(dialog));
+    PlaceDialog(dialog);
   });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
@@ -97,6 +101,9 @@ void QtDocumentWidget::BuildMenus() {
   file->addSeparator();
   add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
   add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+  fSetCommands = new QtKinsokuSetCommands(fSession, this, [this] { return fDocument; });
+  fSetCommands->AddTo(file);
+  connect(fSetCommands, &QtKinsokuSetCommands::DocumentChanged, this, [this] { RefreshFromModel(); });
   file->addSeparator();
   add(file, Command::kQuit, tr("&Quit"), QKeySequence::Quit, [] {
     for (QWidget* w : QApplication::topLevelWidgets())

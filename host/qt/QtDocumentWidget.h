@@ -1,7 +1,8 @@
 // A document window of the desktop shell: the document's text (QtDocumentTextWidget), a menu bar
-// with File (New, Open, Save, Save As, Quit), Edit (Undo, Redo) and the plug-ins' entries from the
-// Menus service, a title with the file's name and a modified mark, and a status line with the
-// selection, its kinsoku set and the line counts.
+// with File (New, Open, Save, Save As, the kinsoku sets' import and export of QtKinsokuSetCommands,
+// Quit), Edit (Undo, Redo) and the plug-ins' entries from the Menus service, a title with the
+// file's name and a modified mark, and a status line with the selection, its kinsoku set and the
+// line counts.
 //
 // Choices of this face: the window leaves room beside the text for a dialog, and a dialog opened
 // over it is placed there when it fits, so that the text and its selection stay in sight; New and
@@ -26,6 +27,7 @@ class QMenu;
 class QScrollArea;
 class QtDialogManager;
 class QtDocumentTextWidget;
+class QtKinsokuSetCommands;
 class Session;
 
 class QtDocumentWidget : public QMainWindow {
@@ -46,6 +48,8 @@ class QtDocumentWidget : public QMainWindow {
   QAction* EntryAction(ActionID action) const;
   QLabel* StatusLabel() const { return fStatus; }
   void SetFileChooser(FileChooser chooser) { fChooser = std::move(chooser); }
+  // File's import and export of kinsoku sets, and the editor window's Export Set… button.
+  QtKinsokuSetCommands* SetCommands() const { return fSetCommands; }
 
   // Performs a plug-in's menu entry on this window's document; false when it is disabled.
   bool PerformEntry(ActionID action);
@@ -81,4 +85,5 @@ class QtDocumentWidget : public QMainWindow {
   std::map<Command, QAction*> fCommands;
   std::map<ActionID, QAction*> fEntries;
   FileChooser fChooser;
+  QtKinsokuSetCommands* fSetCommands = nullptr;  // a child of the window
 };

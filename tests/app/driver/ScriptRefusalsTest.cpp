@@ -48,6 +48,12 @@ class ScriptRefusalsTest : public ::testing::Test {
     return o;
   }
 
+  // text with @WORK@ standing for the test's folder.
+  std::string WithWork(std::string text) const {
+    for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+    return text;
+  }
+
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -231,6 +237,60 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
   const Outcome o = Run("valid.ked", text);
   EXPECT_EQ(o.fCode, 0) << o.fErr;
   EXPECT_TRUE(fs::exists(fWork / "saved copy.kdoc"));
+}
+
+// The commands that carry kinsoku sets to and from files stop the run with the reader's or the
+// writer's message: for a set file, the line of the file and its fault.
+TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(fWork / name, std::ios::binary) << text;
+    return (fWork / name).string();
+  };
+  const std::string tab = write("tab.kset", "kinsoku-set 1\nname: Tab\ncannot-begin: a\tb\ncannot-end:\nhanging:\n");
+  const std::string newer = write("newer.kset", "kinsoku-set 2\nname: Future\n");
+  struct Case {
+    const char* fWhat;
+    std::string fScript;  // the refused line is the last
+    int fLine;
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {"a tab inside a class and a missing field", "import-set " + tab + "\n", 1,
+       "Cannot import \"" + tab +
+           "\": it is no valid kinsoku set file, and nothing of it was imported.\n"
+           "  line 3: the class \"cannot-begin\": U+0009 (character 2) may not enter a class: it is white space\n"
+           "  line 5: the file ends without the field \"inseparable\""},
+      {"a newer version", "import-set " + newer + "\n", 1,
+       "line 1: the file is written in version 2 of the kinsoku set format; this program reads version 1 only"},
+      {"a document file for a set file", "save @WORK@/doc.kdoc\nimport-set @WORK@/doc.kdoc\n", 2,
+       "line 1: this is no kinsoku set file: its first line must be \"kinsoku-set 1\""},
+      {"a set file for a document", "import-sets " + tab + "\n", 1,
+       " is not a kinsoku document (it is no database file)."},
+      {"a set the document does not have", "save @WORK@/source.kdoc\nimport-sets @WORK@/source.kdoc Newspaper Nope\n",
+       2, "\"@WORK@/source.kdoc\" has no set \"Nope\" of its own (its sets: \"Newspaper\")"},
+      {"an empty name for a document", "import-sets \"\"\n", 1, "\"import-sets\" was given an empty file name"},
+      {"an empty name for a set file", "import-set \"\"\n", 1, "\"import-set\" was given an empty file name"},
+      {"an empty name to export to", "export-set Newspaper \"\"\n", 1, "\"export-set\" was given an empty file name"},
+      {"a set that is not there", "export-set Nope @WORK@/nope.kset\n", 1, "there is no kinsoku set \"Nope\""},
+      {"a folder that is not there", "export-set Newspaper @WORK@/none/news.kset\n", 1,
+       "Cannot save \"@WORK@/none/news.kset\": "},
+      {"the editor open", kOpen + "export-set Newspaper @WORK@/news.kset\n", 3,
+       "exporting a kinsoku set is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+      {"the editor open, importing", kOpen + "import-set " + tab + "\n", 3,
+       "importing a kinsoku set is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    const std::string name = "sets" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, WithWork(c.fScript));
+    EXPECT_EQ(o.fCode, 1);
+    // A message of the reader goes on for lines after the first.
+    EXPECT_NE(o.fErr.find(name + ":" + std::to_string(c.fLine) + ": error: "), std::string::npos) << o.fErr;
+    EXPECT_NE(o.fErr.find(WithWork(c.fMessage)), std::string::npos) << "stderr: " << o.fErr;
+  }
+  EXPECT_FALSE(fs::exists(fWork / "nope.kset"));
+  EXPECT_FALSE(fs::exists(fWork / "news.kset"));
 }
 
 }  // namespace
