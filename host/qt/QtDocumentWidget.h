@@ -37,17 +37,7 @@ class QtDocumentWidget : public QMainWindow {
  public:
   // Answers the file to open (forSaving false) or to save to; empty: the user cancelled.
   using FileChooser = std::function<QString(QWidget* parent, bool forSaving, const QString& current)>;
-  enum class Command {
-    kNew,
-    kOpen,
-    kSave,
-    kSaveAs,
-    kQuit,
-    kUndo,
-    kRedo,
-    kGuide,
-    kAbout,
-  };
+  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo, kGuide, kAbout };
 
   // document belongs to the session's Documents; the window closes it when it closes.
   QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure = 20);
