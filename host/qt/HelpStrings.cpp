@@ -41,8 +41,8 @@ const std::map<std::string, std::string> kGuide = {
      "to start the next line, it stays at the end of its line, in the margin, instead of pushing "
      "characters down."},
     {"guide.class.3",
-     "Characters that stay together when two of them meet, such as the dashes ——, the leaders …… and "
-     "‥‥, and the halves of 〳〵: no line breaks between them."},
+     "Characters that stay together when two of them meet, such as the dashes —— and the leaders …… and ‥‥: "
+     "no line breaks between them."},
     {"guide.classes.rest", "A line with no place at all where a break is allowed is broken at the measure."},
     {"guide.sets", "Built-in sets and your own"},
     {"guide.sets.text",
@@ -51,8 +51,8 @@ const std::map<std::string, std::string> kGuide = {
      "them. A document keeps its sets: they are saved with it."},
     {"guide.editing", "Making and editing a set"},
     {"guide.editing.1",
-     "Select text in the document and choose Type → Kinsoku Set…. The editor opens on the set of the "
-     "selected text, or on the document's default set when the text uses several."},
+     "Select text in the document, then choose Kinsoku Set… in the Type menu. The editor opens on the set of "
+     "the selected text, or on the document's default set when the text uses several."},
     {"guide.editing.2",
      "Choose a set in the Kinsoku Set list. New… makes a set from a base set under a name you give; "
      "Delete removes one of your own sets."},

@@ -29,22 +29,20 @@ QString Html(Session& session) {
   html += QStringLiteral("<p>") + text("Version %1").arg(QStringLiteral(KED_VERSION)) + QStringLiteral("</p>");
   html += QStringLiteral("<p>") + text("about.summary") + QStringLiteral("</p>");
 
-  html += QStringLiteral("<p><b>") + text("Plug-ins") + QStringLiteral("</b><br>");
-  const auto& loaded = session.Plugins().Loaded();
-  if (loaded.empty()) html += text("No plug-in module is loaded.");
-  for (const auto& plugin : loaded) html += Escaped(plugin->fPath) + QStringLiteral("<br>");
-  html += QStringLiteral("</p>");
-
-  html += QStringLiteral("<p><b>") + text("Libraries") + QStringLiteral("</b><br>");
-  html += QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()));
-  for (const auto& [name, version] : LibraryVersions())
-    html += QStringLiteral("<br>") + Escaped(name) + QStringLiteral(" ") + Escaped(version);
-  html += QStringLiteral("</p>");
-
-  const std::string defaults = session.Service<StoredDefaults>().Path();
-  if (!defaults.empty())
-    html += QStringLiteral("<p><b>") + text("Defaults file") + QStringLiteral("</b><br>") + Escaped(defaults) +
+  // A heading and its lines.
+  auto section = [&](const char* heading, const QStringList& lines) {
+    html += QStringLiteral("<p><b>") + text(heading) + QStringLiteral("</b><br>") + lines.join(QStringLiteral("<br>")) +
             QStringLiteral("</p>");
+  };
+  QStringList plugins;
+  for (const auto& plugin : session.Plugins().Loaded()) plugins << Escaped(plugin->fPath);
+  if (plugins.isEmpty()) plugins << text("No plug-in module is loaded.");
+  section("Plug-ins", plugins);
+  QStringList libraries{QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
+  for (const auto& [name, version] : LibraryVersions()) libraries << Escaped(name + " " + version);
+  section("Libraries", libraries);
+  const std::string defaults = session.Service<StoredDefaults>().Path();
+  if (!defaults.empty()) section("Defaults file", {Escaped(defaults)});
   return html;
 }
 

@@ -9,12 +9,33 @@
 #include "qt/QtSingleWindow.h"
 #include "qt/ShellStrings.h"
 #include "runtime/ProgramFolders.h"
+#include "runtime/Settings.h"
 #include "runtime/Translations.h"
 
 namespace {
 
 const QUrl kPictureUrl(QStringLiteral("guide:editor.png"));
 constexpr qreal kPictureScale = 2.0;  // the renderer's device pixels per view unit
+
+// The family of the texts' CJK examples: the one the settings name for the locale's script, so that
+// no fallback picks the shapes of another script.
+QString CjkFamily(Session& session) {
+  const char* key = Settings::kDefaultFontKey;
+  switch (session.Service<Translations>().GetLocale()) {
+    case kKoreanLocale:
+      key = Settings::kKoreanDisplayFontKey;
+      break;
+    case kSimplifiedChineseLocale:
+      key = Settings::kSimplifiedChineseDisplayFontKey;
+      break;
+    case kTraditionalChineseLocale:
+      key = Settings::kTraditionalChineseDisplayFontKey;
+      break;
+    default:
+      break;
+  }
+  return QString::fromStdString(session.Service<Settings>().GetString(key));
+}
 
 // The picture of the locale, else the English one; empty when there is none.
 QString PictureFile(Session& session) {
@@ -37,6 +58,9 @@ QtGuideWindow::QtGuideWindow(Session& session) : QWidget(nullptr, Qt::Window) {
   setWindowTitle(ShellText(session, "Kinsoku Set Editor Guide"));
   fBrowser = new QTextBrowser(this);
   fBrowser->setOpenLinks(false);
+  QFont font = fBrowser->font();
+  font.setFamilies({font.family(), CjkFamily(session)});
+  fBrowser->document()->setDefaultFont(font);
   fPicturePath = PictureFile(session);
   if (!fPicturePath.isEmpty() && fPicture.load(fPicturePath)) {
     fPicture.setDevicePixelRatio(kPictureScale);

@@ -76,7 +76,8 @@ TEST_F(ShellFilesTest, DocumentsOpenedAndSavedComeFirstInOpenRecent) {
   fWindow->SetFileChooser([&](QWidget*, bool, const QString&) { return In("second & more.kdoc"); });
   fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
   ASSERT_EQ(OtherWindows().size(), 1u);
-  EXPECT_EQ(Recent(), (std::vector<std::string>{In("second & more.kdoc").toStdString(), In("first.kdoc").toStdString()}));
+  EXPECT_EQ(Recent(),
+            (std::vector<std::string>{In("second & more.kdoc").toStdString(), In("first.kdoc").toStdString()}));
 
   // The menu shows each by its name and folder, newest first, the path as its tip.
   const QString folder = QDir::toNativeSeparators(QFileInfo(fFolder.path()).absoluteFilePath());
@@ -88,7 +89,8 @@ TEST_F(ShellFilesTest, DocumentsOpenedAndSavedComeFirstInOpenRecent) {
   // Choosing an entry opens the document in a window of its own, and it goes first again.
   RecentMenu()->EntryFor(In("first.kdoc"))->trigger();
   ASSERT_EQ(OtherWindows().size(), 2u);
-  EXPECT_EQ(OtherPaths(), (std::vector<std::string>{In("first.kdoc").toStdString(), In("second & more.kdoc").toStdString()}));
+  EXPECT_EQ(OtherPaths(),
+            (std::vector<std::string>{In("first.kdoc").toStdString(), In("second & more.kdoc").toStdString()}));
   EXPECT_EQ(Recent().front(), In("first.kdoc").toStdString());
   EXPECT_EQ(Recent().size(), 2u) << "a file comes once";
 
