@@ -13,11 +13,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "KinsokuDlgID.h"
 #include "ShellWindowFixture.h"
 #include "doc/RecentDocuments.h"
 #include "qt/QtDocumentTextWidget.h"
 #include "qt/QtRecentMenu.h"
 #include "runtime/Settings.h"
+#include "text/SelectionManager.h"
 
 // Test messages show Qt's strings as text.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -188,6 +190,13 @@ TEST_F(ShellFilesTest, KinsokuDocumentsDroppedOnTheWindowOpenEachInAWindowOfItsO
   QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(fWindow->TextView(), &enter);
   EXPECT_FALSE(enter.isAccepted());
+
+  // Nor are files while the window's editor is open: its dialog is modal over the window.
+  fDocument->Selection().Select(fDocument->StoryUID(0), 0, 10);
+  fWindow->RefreshFromModel();
+  ASSERT_TRUE(fWindow->PerformEntry(kKinsokuDlgActionID));
+  EXPECT_FALSE(Drop({QUrl::fromLocalFile(In("one.kdoc"))}));
+  EXPECT_EQ(session().Service<Documents>().Count(), documents + 2);
 }
 
 TEST_F(ShellFilesTest, AnythingElseDroppedIsRefusedInOneMessageThatNamesEachItem) {
