@@ -115,7 +115,6 @@ TEST_F(ShellHelpTest, TheGuideIsInTheSessionsLocaleWithThePictureOfThatLocale) {
   EXPECT_NE(translations.Translate("Cannot begin a line"), "Cannot begin a line");
   EXPECT_TRUE(text.contains(QString::fromStdString(Shown("guide.class.0"))));
   EXPECT_TRUE(guide->PicturePath().endsWith("/guide/editor-ja_JP.png"));
-  translations.SetLocale(kEnglishLocale);
 }
 
 TEST_F(ShellHelpTest, AboutNamesTheVersionThePlugInAndTheLibrariesItRunsWith) {
