@@ -17,14 +17,11 @@
 #include "doc/SettingsFile.h"
 #include "doc/StoredDefaults.h"
 #include "runtime/PluginLoader.h"
+#include "runtime/ProgramFolders.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
-
-#ifndef KED_PLUGIN_DIR
-#define KED_PLUGIN_DIR ""
-#endif
 
 namespace {
 
@@ -34,7 +31,8 @@ constexpr const char* kUsage =
     "       kedhost [OPTIONS] --list-sets [DOCUMENT]    prints the document's kinsoku sets\n"
     "options:\n"
     "  --config-dir DIR   the folder of the defaults file (also $KED_CONFIG_DIR)\n"
-    "  --plugin-dir DIR   the folder of the plug-in modules (also $KED_PLUGIN_DIR)\n"
+    "  --plugin-dir DIR   the folder of the plug-in modules (also $KED_PLUGIN_DIR; otherwise the one\n"
+    "                     installed with the program, or the build's)\n"
     "  --locale NAME      the user-interface locale: en_US, ja_JP, ko_KR, zh_CN, zh_TW (also $KED_LOCALE)\n"
     "  --measure N        characters per line of the document's text (default 20)\n"
     "  --open-editor      the desktop shell opens the Kinsoku Set editor once its window is shown\n"
@@ -117,7 +115,7 @@ int ParseArguments(int argc, char** argv, Arguments* a) {
 std::string PluginDirectory(const Arguments& a) {
   if (!a.fPluginDir.empty()) return a.fPluginDir;
   if (const char* env = std::getenv("KED_PLUGIN_DIR"); env && *env) return env;
-  return KED_PLUGIN_DIR;
+  return ProgramFolders::PluginFolder();
 }
 
 // Opens the document, or the sample without one, as the front document; false with a message.

@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -16,11 +20,18 @@
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
+#include "doc/RecentDocuments.h"
+#include "qt/QtAboutWindow.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
 #include "qt/QtKinsokuSetCommands.h"
+#include "qt/QtDroppedFiles.h"
+#include "qt/QtGuideWindow.h"
+#include "qt/QtRecentMenu.h"
+#include "qt/ShellStrings.h"
 #include "runtime/Session.h"
+#include "runtime/Settings.h"
 #include "runtime/Translations.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
@@ -52,6 +63,7 @@ QString SetNameOf(Document& doc, UID set) {
 QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure)
     : fSession(session), fDocument(&document), fDialogs(dialogs), fMeasure(measure), fChooser(DefaultChooser) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setAcceptDrops(true);
   fText = new QtDocumentTextWidget(document, this);
   fText->SetMeasure(measure);
   fScroll = new QScrollArea(this);
@@ -75,6 +87,7 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
+  NoteRecent();
   RefreshFromModel();
 }
 
@@ -98,6 +111,10 @@ void QtDocumentWidget::BuildMenus() {
         fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
     if (!path.isEmpty()) OpenPath(path);
   });
+  fRecent = new QtRecentMenu(fSession, ShellText(fSession, "Open &Recent"), this);
+  file->addMenu(fRecent);
+  connect(file, &QMenu::aboutToShow, fRecent, &QtRecentMenu::Refresh);
+  connect(fRecent, &QtRecentMenu::Chosen, this, &QtDocumentWidget::OpenRecent);
   file->addSeparator();
   add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
   add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
@@ -131,6 +148,13 @@ void QtDocumentWidget::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
     fEntries[id] = action;
   }
+
+  QMenu* help = menuBar()->addMenu(ShellText(fSession, "&Help"));
+  add(help, Command::kGuide, ShellText(fSession, "Kinsoku Set Editor &Guide"), QKeySequence::HelpContents,
+      [this] { QtGuideWindow::Show(fSession); });
+  help->addSeparator();
+  add(help, Command::kAbout, ShellText(fSession, "&About Kinsoku Set Editor"), QKeySequence(),
+      [this] { QtAboutWindow::Show(fSession); });
 }
 
 void QtDocumentWidget::PlaceDialog(QWidget* dialog) {
@@ -240,7 +264,10 @@ bool QtDocumentWidget::Save() {
   if (!fDocument) return false;
   if (fDocument->GetPath().empty()) return SaveAs();
   const StoreResult result = DocumentStore::Save(*fDocument);
-  if (!result) ShowProblem(result.Describe());
+  if (result)
+    NoteRecent();
+  else
+    ShowProblem(result.Describe());
   RefreshFromModel();
   return bool(result);
 }
@@ -255,6 +282,7 @@ bool QtDocumentWidget::SaveAs() {
   const StoreResult result = DocumentStore::Save(*fDocument, path.toStdString());
   if (result) {
     fDocument->SetTitle(std::string());  // from now on the file names it
+    NoteRecent();
   } else {
     ShowProblem(result.Describe());
   }
@@ -277,6 +305,45 @@ QtDocumentWidget* QtDocumentWidget::OpenPath(const QString& path) {
     return nullptr;
   }
   return OpenWindow(fSession.Service<Documents>().Adopt(std::move(document)));
+}
+
+QtDocumentWidget* QtDocumentWidget::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    RecentDocuments::Remove(fSession.Service<Settings>(), path.toStdString());
+    ShowProblem(ShellText(fSession,
+                          "The document \"%1\" can no longer be found: it was moved, renamed or deleted. It has "
+                          "been removed from the Open Recent menu.")
+                    .arg(path)
+                    .toStdString());
+    return nullptr;
+  }
+  return OpenPath(path);
+}
+
+void QtDocumentWidget::NoteRecent() {
+  if (fDocument && !fDocument->GetPath().empty())
+    RecentDocuments::Add(fSession.Service<Settings>(), fDocument->GetPath());
+}
+
+void QtDocumentWidget::dragEnterEvent(QDragEnterEvent* event) {
+  // Files are taken whatever they are, so that the drop can say why one is not opened.
+  if (event->mimeData()->hasUrls() && !HasOpenDialog()) event->acceptProposedAction();
+}
+
+void QtDocumentWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasUrls() && !HasOpenDialog()) event->acceptProposedAction();
+}
+
+void QtDocumentWidget::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls() || HasOpenDialog()) return event->ignore();
+  event->acceptProposedAction();
+  const QtDroppedFiles dropped = QtDroppedFiles::Sort(fSession, event->mimeData()->urls());
+  for (const QString& path : dropped.fDocuments) OpenPath(path);
+  if (!dropped.fRefused.isEmpty())
+    ShowProblem(
+        (ShellText(fSession, "Only Kinsoku documents (.kdoc files) can be opened by dropping them on the window.") +
+         QStringLiteral("\n") + dropped.fRefused.join(QStringLiteral("\n")))
+            .toStdString());
 }
 
 void QtDocumentWidget::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,8 @@
 // A document window of the desktop shell: the document's text (QtDocumentTextWidget), a menu bar
-// with File (New, Open, Save, Save As, the kinsoku sets' import and export of QtKinsokuSetCommands,
-// Quit), Edit (Undo, Redo) and the plug-ins' entries from the Menus service, a title with the
-// file's name and a modified mark, and a status line with the selection, its kinsoku set and the
-// line counts.
+// with File (New, Open, Open Recent, Save, Save As, the kinsoku sets' import and export of
+// QtKinsokuSetCommands, Quit), Edit (Undo, Redo), the plug-ins' entries from the Menus service and
+// Help (the guide, About), a title with the file's name and a modified mark, and a status line with
+// the selection, its kinsoku set and the line counts.
 //
 // Choices of this face: the window leaves room beside the text for a dialog, and a dialog opened
 // over it is placed there when it fits, so that the text and its selection stay in sight; New and
@@ -11,7 +11,10 @@
 // it performs it on this window's document (made the front document first). Closing a window whose
 // document has unsaved changes asks, through the session's alerts, whether to save, discard or keep
 // it open; Quit closes every window that way. The window deletes itself when it closes, and the
-// session's document goes with it.
+// session's document goes with it. A document read from or saved to a file goes first in Open
+// Recent; an entry whose file has gone is dropped from it with a message when chosen. Kinsoku
+// documents dropped on the window open as Open opens them, each in a window of its own; anything
+// else dropped is refused in one message that names each item and why.
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +31,7 @@ class QScrollArea;
 class QtDialogManager;
 class QtDocumentTextWidget;
 class QtKinsokuSetCommands;
+class QtRecentMenu;
 class Session;
 
 class QtDocumentWidget : public QMainWindow {
@@ -35,7 +39,7 @@ class QtDocumentWidget : public QMainWindow {
  public:
   // Answers the file to open (forSaving false) or to save to; empty: the user cancelled.
   using FileChooser = std::function<QString(QWidget* parent, bool forSaving, const QString& current)>;
-  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo };
+  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo, kGuide, kAbout };
 
   // document belongs to the session's Documents; the window closes it when it closes.
   QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure = 20);
@@ -47,6 +51,7 @@ class QtDocumentWidget : public QMainWindow {
   // The action of a plug-in's menu entry; nil when none.
   QAction* EntryAction(ActionID action) const;
   QLabel* StatusLabel() const { return fStatus; }
+  QtRecentMenu* RecentMenu() const { return fRecent; }
   void SetFileChooser(FileChooser chooser) { fChooser = std::move(chooser); }
   // File's import and export of kinsoku sets, and the editor window's Export Set… button.
   QtKinsokuSetCommands* SetCommands() const { return fSetCommands; }
@@ -60,10 +65,16 @@ class QtDocumentWidget : public QMainWindow {
   bool SaveAs();
   // Opens path in another window; nil (after an alert) when it cannot be read.
   QtDocumentWidget* OpenPath(const QString& path);
+  // Opens an entry of Open Recent; nil (after an alert) when it cannot be read, and dropped from
+  // the menu when its file is gone.
+  QtDocumentWidget* OpenRecent(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -73,6 +84,7 @@ class QtDocumentWidget : public QMainWindow {
   void BringToFront();
   QtDocumentWidget* OpenWindow(Document& document);
   void ShowProblem(const std::string& message);
+  void NoteRecent();
   bool HasOpenDialog() const;
 
   Session& fSession;
@@ -82,6 +94,7 @@ class QtDocumentWidget : public QMainWindow {
   QtDocumentTextWidget* fText = nullptr;
   QScrollArea* fScroll = nullptr;
   QLabel* fStatus = nullptr;
+  QtRecentMenu* fRecent = nullptr;
   std::map<Command, QAction*> fCommands;
   std::map<ActionID, QAction*> fEntries;
   FileChooser fChooser;

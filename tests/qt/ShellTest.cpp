@@ -24,12 +24,12 @@
 #include <map>
 #include <memory>
 
-#include "HostFixture.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IKinsokuTable.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "ShellWindowFixture.h"
 #include "UserSets.h"
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
@@ -72,30 +72,8 @@ QPoint CellCenter(int32 cell) {
   return QPoint(1 + (cell % 15) * 20 + 10, 1 + (cell / 15) * 20 + 10);
 }
 
-class ShellTest : public HostFixture {
+class ShellTest : public ShellWindowFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    fDocument = &session().Service<Documents>().OpenSample();
-    fDialogs = std::make_unique<QtDialogManager>(session());
-    fWindow = new QtDocumentWidget(session(), *fDocument, *fDialogs, 20);
-    fWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow));
-  }
-
-  void TearDown() override {
-    session().Service<DialogStack>().CloseAll();
-    delete fWindow.data();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QtDocumentWidget*>(w)) delete w;
-    fDialogs.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    session().Service<Documents>().CloseAll();
-    session().Service<Documents>().CloseDefaults();
-    HostFixture::TearDown();
-  }
-
-  ScriptedPresenter& Answers() { return *session().Service<Alerts>().GetScripted(); }
   Boss* Dialog() { return session().Service<DialogStack>().Front(); }
   QtDialogWindow* DialogWindow() { return fDialogs->FrontWindow(); }
   IKinsokuDlgSetManager* SetManager() { return Dialog() ? Dialog()->Get<IKinsokuDlgSetManager>() : nullptr; }
@@ -138,10 +116,6 @@ class ShellTest : public HostFixture {
     ASSERT_TRUE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
   }
-
-  Document* fDocument = nullptr;
-  std::unique_ptr<QtDialogManager> fDialogs;
-  QPointer<QtDocumentWidget> fWindow;
 };
 
 TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
