@@ -117,8 +117,8 @@ TEST_F(KinsokuSetCommandsTest, TheFileMenuOffersTheEntriesWhileNoDialogIsOpen) {
   QStringList texts;
   for (QAction* action : FileMenu()->actions()) texts << action->text();
   EXPECT_EQ(texts.join(QStringLiteral("|")).toStdString(),
-            "&New|&Open...||&Save|Save &As...||Import Kinsoku Sets...|Import Kinsoku Set File...|Export Kinsoku "
-            "Set...||&Quit");
+            "&New|&Open...|Open &Recent||&Save|Save &As...||Import Kinsoku Sets...|Import Kinsoku Set File...|"
+            "Export Kinsoku Set...||&Quit");
   emit FileMenu()->aboutToShow();
   EXPECT_TRUE(Commands()->ImportSetsAction()->isEnabled());
   OpenEditor();
