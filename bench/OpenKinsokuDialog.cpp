@@ -7,7 +7,16 @@
 // A good result: well under 100 ms for either (the typesetter should not see a delay between the
 // menu and the dialog); a few milliseconds is what this host should manage. Nothing may be left
 // alive after the loop.
+//
+// ThousandSetsAgainstEmptyLayout opens the dialog from the menu on a document with 1,000 user
+// sets, and the same layout with none of the plug-in's classes (the host's dialog, lists, buttons
+// and views in their place, so that none of the plug-in's code runs), both in each iteration; its
+// counter ratio is the ratio of the medians of the openings (Cancel is not timed). Filling the
+// set list should cost no more than building the dialog: a good result is 2 or below.
+#include <functional>
+
 #include "BenchHost.h"
+#include "BenchRatio.h"
 #include "ui/RecordingPort.h"
 
 namespace {
@@ -54,7 +63,81 @@ void BM_OpenKinsokuDialogPaintTablesAndCancel(benchmark::State& state) {
   OpenAndCancel(state, true);
 }
 
+// The plug-in's main layout with each of the plug-in's classes replaced by the host class it
+// derives from.
+ViewResource HostClassesOnly(const LoadedPlugin& plugin) {
+  const ViewResource* view = plugin.fResources.FindView(kKinsokuDlgRsrcID, kViewRsrcType);
+  if (!view) return {};
+  auto hostClassOf = [&](ClassID cls) {
+    for (bool replaced = true; replaced;) {
+      replaced = false;
+      for (const BossClass& own : plugin.fResources.fClasses) {
+        if (own.fID != cls) continue;
+        cls = own.fParent;
+        replaced = true;
+      }
+    }
+    return cls;
+  };
+  ViewResource copy = *view;
+  std::function<void(WidgetResource&)> replace = [&](WidgetResource& widget) {
+    widget.fClass = hostClassOf(widget.fClass);
+    for (WidgetResource& child : widget.fChildren) replace(child);
+  };
+  replace(copy.fRoot);
+  return copy;
+}
+
+void BM_ThousandSetsAgainstEmptyLayout(benchmark::State& state) {
+  BenchHost host;
+  host.DocumentWithSet("House style 0001", {Ideographs(20), U"", U"", U""});
+  for (int i = 2; i <= 1000; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "House style %04d", i);
+    host.AddUserSet(name, {Ideographs(20, char32_t(0x4E00 + 20 * i)), U"", U"", U""});
+  }
+  const LoadedPlugin* plugin = host.session().Plugins().Find(kKinsokuDlgPluginID);
+  const ViewResource layout = plugin ? HostClassesOnly(*plugin) : ViewResource{};
+  if (std::string problem = host.Problem(); !problem.empty() || layout.fRoot.fClass != kDialogBoss) {
+    state.SkipWithError(problem.empty() ? "the module's layout was not found" : problem.c_str());
+    return;
+  }
+  auto secondsToOpen = [&](const std::function<IDialog*()>& open) {
+    IDialog* dialog = nullptr;
+    const double seconds = SecondsOf([&] { dialog = open(); });
+    if (!dialog || dialog->GetState() != IDialog::kOpen) return -1.0;
+    dialog->PressCancel();
+    return seconds;
+  };
+  auto openPlugIn = [&]() -> IDialog* {
+    Boss* dialog = host.OpenMainDialogFromMenu();
+    return dialog ? dialog->Get<IDialog>() : nullptr;
+  };
+  auto openLayout = [&]() -> IDialog* {
+    IDialog* dialog = host.dialogs().Create(layout, 1, "the benchmark's layout of host classes");
+    if (dialog) dialog->Open();
+    return dialog;
+  };
+  secondsToOpen(openPlugIn);  // fonts and translations loaded, as after the program's first dialog
+  secondsToOpen(openLayout);
+  Samples plugIn, empty;
+  for (auto _ : state) {
+    const double withSets = secondsToOpen(openPlugIn);
+    const double bare = secondsToOpen(openLayout);
+    if (withSets < 0 || bare < 0) {
+      state.SkipWithError("a dialog did not open");
+      return;
+    }
+    plugIn.Add(withSets);
+    empty.Add(bare);
+    state.SetIterationTime(withSets + bare);
+  }
+  ReportRatio(state, "ratio", plugIn, empty);
+  if (std::string problem = host.Problem(); !problem.empty()) state.SkipWithError(problem.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenKinsokuDialogFromMenuAndCancel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenKinsokuDialogPaintTablesAndCancel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandSetsAgainstEmptyLayout)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
