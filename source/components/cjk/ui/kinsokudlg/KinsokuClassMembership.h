@@ -1,0 +1,23 @@
+// Which characters one class of the working copy holds, answered at once however long the class
+// is. The set manager keeps one per class in step with the class, so that an insertion's
+// duplicate test does not read the whole class.
+#pragma once
+
+#include <bitset>
+#include <set>
+
+#include "WideString.h"
+
+class KinsokuClassMembership {
+ public:
+  // Holds exactly the characters of chars (a class may hold one twice as loaded from the host).
+  void Assign(const WideString& chars);
+  // Adds the characters of chars to those held.
+  void Add(const WideString& chars);
+  bool Contains(UTF32TextChar c) const;
+
+ private:
+  static constexpr UTF32TextChar kBasicEnd = 0x10000;
+  std::bitset<kBasicEnd> fBasic;           // characters up to U+FFFF, one bit each
+  std::set<UTF32TextChar> fSupplementary;  // the few above
+};
