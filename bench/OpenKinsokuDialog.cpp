@@ -9,11 +9,12 @@
 // alive after the loop.
 //
 // ThousandSetsAgainstEmptyLayout opens the dialog from the menu on a document with 1,000 user
-// sets, and the same layout with none of the plug-in's classes (the host's dialog, lists, buttons
-// and views in their place, so that none of the plug-in's code runs), both in each iteration; its
-// counter ratio is the ratio of the medians of the openings (Cancel is not timed). Filling the
-// set list should cost no more than building the dialog: a good result is 2 or below.
+// sets, and the same layout with the plug-in's observers and controller left out (so that none of
+// the plug-in's code runs at opening), both in each iteration; its counter ratio is the ratio of
+// the medians of the openings (Cancel is not timed). Filling the set list should cost no more
+// than building the dialog: a good result is 2 or below.
 #include <functional>
+#include <map>
 
 #include "BenchHost.h"
 #include "BenchRatio.h"
@@ -63,25 +64,26 @@ void BM_OpenKinsokuDialogPaintTablesAndCancel(benchmark::State& state) {
   OpenAndCancel(state, true);
 }
 
-// The plug-in's main layout with each of the plug-in's classes replaced by the host class it
-// derives from.
-ViewResource HostClassesOnly(const LoadedPlugin& plugin) {
+// The plug-in's main layout whose widgets have the plug-in's classes without their observers and
+// controller: a stripped copy of each class, under IDs of the benchmark's own, is added to the
+// session's classes. The views, event handlers and data stay, so the building is the same.
+ViewResource WithoutObserversAndController(Session& session, const LoadedPlugin& plugin) {
   const ViewResource* view = plugin.fResources.FindView(kKinsokuDlgRsrcID, kViewRsrcType);
   if (!view) return {};
-  auto hostClassOf = [&](ClassID cls) {
-    for (bool replaced = true; replaced;) {
-      replaced = false;
-      for (const BossClass& own : plugin.fResources.fClasses) {
-        if (own.fID != cls) continue;
-        cls = own.fParent;
-        replaced = true;
-      }
-    }
-    return cls;
-  };
+  constexpr ClassID kFirstStrippedClass = 0x0F60;
+  std::map<ClassID, ClassID> stripped;
+  for (const BossClass& own : plugin.fResources.fClasses) {
+    BossClass copy = own;
+    copy.fID = kFirstStrippedClass + ClassID(stripped.size());
+    std::erase_if(copy.fInterfaces, [](const auto& entry) {
+      return entry.first == IID_IOBSERVER || entry.first == IID_IDIALOGCONTROLLER;
+    });
+    stripped[own.fID] = copy.fID;
+    session.Classes().Add(std::move(copy));
+  }
   ViewResource copy = *view;
   std::function<void(WidgetResource&)> replace = [&](WidgetResource& widget) {
-    widget.fClass = hostClassOf(widget.fClass);
+    if (auto it = stripped.find(widget.fClass); it != stripped.end()) widget.fClass = it->second;
     for (WidgetResource& child : widget.fChildren) replace(child);
   };
   replace(copy.fRoot);
@@ -97,8 +99,8 @@ void BM_ThousandSetsAgainstEmptyLayout(benchmark::State& state) {
     host.AddUserSet(name, {Ideographs(20, char32_t(0x4E00 + 20 * i)), U"", U"", U""});
   }
   const LoadedPlugin* plugin = host.session().Plugins().Find(kKinsokuDlgPluginID);
-  const ViewResource layout = plugin ? HostClassesOnly(*plugin) : ViewResource{};
-  if (std::string problem = host.Problem(); !problem.empty() || layout.fRoot.fClass != kDialogBoss) {
+  const ViewResource layout = plugin ? WithoutObserversAndController(host.session(), *plugin) : ViewResource{};
+  if (std::string problem = host.Problem(); !problem.empty() || layout.fRoot.fChildren.empty()) {
     state.SkipWithError(problem.empty() ? "the module's layout was not found" : problem.c_str());
     return;
   }
