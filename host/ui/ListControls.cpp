@@ -79,7 +79,7 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
 
  private:
   DropDownListControllerImpl* Controller() const {
-    return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(this)->Peek(IID_IDROPDOWNLISTCONTROLLER));
+    return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(Owner())->Peek(IID_IDROPDOWNLISTCONTROLLER));
   }
   void Changed(bool16 invalidate, bool16 notify) {
     if (invalidate) Redraw(this);
