@@ -31,8 +31,7 @@ KedString KinsokuNewDialogController::FillBaseList() {
   const UID current = setManager->GetCurrentSetUID();
   int32 position = 0;
   int32 selection = -1;
-  std::vector<KinsokuSetEntry> sets = ReadKinsokuSets(setManager);
-  for (const KinsokuSetEntry* set : InSetListOrder(sets)) {
+  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
     KedString shown = set ? set->fName : KedString("-");
     if (set && set->fEditable) {
       shown.SetTranslatable(kFalse);
@@ -47,7 +46,7 @@ KedString KinsokuNewDialogController::FillBaseList() {
       result = shown;
     }
     ++position;
-  }
+  });
 
   if (selection >= 0) dropDown->Select(selection, kTrue, kTrue);
   return result;

@@ -1,17 +1,19 @@
 #include "KinsokuSetEntries.h"
 
+#include <vector>
+
 #include "IKinsokuDlgSetManager.h"
 #include "IKinsokuTable.h"
 #include "InterfacePtr.h"
 
-std::vector<KinsokuSetEntry> ReadKinsokuSets(IKinsokuDlgSetManager* setManager) {
-  std::vector<KinsokuSetEntry> sets;
+void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager,
+                                  const std::function<void(KinsokuSetEntry* set)>& add) {
   InterfacePtr<IKinsokuTableList> list(setManager ? setManager->QueryKinsokuTableList() : nullptr);
-  if (!list) return sets;
+  if (!list) return;
   IDataBase* db = list->GetDataBase();
-  const int32 count = list->GetTableCount();
-  sets.reserve(size_t(count > 0 ? count : 0));
-  for (int32 i = 0; i < count; ++i) {
+  std::vector<KinsokuSetEntry> others;  // the built-in sets: a few
+  bool anyEditable = false;
+  for (int32 i = 0; i < list->GetTableCount(); ++i) {
     const UID uid = list->GetNthTableUID(i);
     KinsokuSetEntry set;
     InterfacePtr<IKinsokuTable> table(db ? static_cast<IKinsokuTable*>(db->Instantiate(uid, IID_IKINSOKUTABLE))
@@ -25,18 +27,13 @@ std::vector<KinsokuSetEntry> ReadKinsokuSets(IKinsokuDlgSetManager* setManager) 
       set.fName = name->GetName();
       set.fUID = uid;
     }
-    sets.push_back(std::move(set));
+    if (set.fEditable) {
+      anyEditable = true;
+      add(&set);
+    } else {
+      others.push_back(std::move(set));
+    }
   }
-  return sets;
-}
-
-std::vector<KinsokuSetEntry*> InSetListOrder(std::vector<KinsokuSetEntry>& sets) {
-  std::vector<KinsokuSetEntry*> order;
-  order.reserve(sets.size() + 1);
-  for (KinsokuSetEntry& set : sets)
-    if (set.fEditable) order.push_back(&set);
-  if (!order.empty()) order.push_back(nullptr);
-  for (KinsokuSetEntry& set : sets)
-    if (!set.fEditable) order.push_back(&set);
-  return order;
+  if (anyEditable) add(nullptr);
+  for (KinsokuSetEntry& set : others) add(&set);
 }

@@ -102,12 +102,11 @@ void KinsokuSetNameObserver::FillList() {
   dropDown->Deselect(kTrue, kTrue);
   strings->Clear(kFalse, kFalse);
 
-  std::vector<KinsokuSetEntry> sets = ReadKinsokuSets(setManager);
   const KedString separator("-");
-  for (KinsokuSetEntry* set : InSetListOrder(sets)) {
+  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
     if (set) set->fName.SetTranslatable(set->fEditable ? kFalse : kTrue);
     strings->AddString(set ? set->fName : separator, IStringListControlData::kEnd, kFalse, kFalse);
-  }
+  });
 
   // A deleted current set is no longer listed: the first entry takes its place.
   fLastIndex = strings->GetIndex(setManager->GetCurrentSetName(), kFalse);
