@@ -7,6 +7,7 @@
 #include "TextModelTest.h"
 #include "runtime/Translations.h"
 #include "text/KinsokuTable.h"
+#include "text/KinsokuTableList.h"
 
 namespace {
 
@@ -172,6 +173,30 @@ TEST_F(KinsokuTableListTest, LookupFollowsEveryChangeOfTheListItsNamesAndTheLoca
       ASSERT_EQ(TableUID(name), PlainLookup(List(), translations, name)) << "step " << step << ": \"" << name << '"';
   }
   translations.SetLocale(kEnglishLocale);
+}
+
+TEST_F(KinsokuTableListTest, ATableIsListedOnceAlsoAfterUndoAndRedo) {
+  auto* list = dynamic_cast<KinsokuTableList*>(List());
+  ASSERT_NE(list, nullptr);
+  const UID mine = TableUID("Mine"), hard = TableUID("kHardKinsokuName");
+  const std::vector<std::string> names = Names();
+  auto addingChangesNothing = [&] {
+    for (UID uid : {mine, hard}) {
+      list->AddUserTable(uid);
+      list->AddBuiltInTable(uid);
+    }
+    EXPECT_EQ(Names(), names);
+    EXPECT_TRUE(list->IsUserTable(mine) && !list->IsBuiltInTable(mine));
+    EXPECT_TRUE(list->IsBuiltInTable(hard) && !list->IsUserTable(hard));
+  };
+  addingChangesNothing();
+  ASSERT_EQ(DeleteTable(mine), kSuccess);
+  EXPECT_FALSE(list->Contains(mine));
+  Undo();  // the list's state read back
+  addingChangesNothing();
+  Redo();
+  EXPECT_FALSE(list->Contains(mine));
+  EXPECT_FALSE(list->IsUserTable(0) || list->IsBuiltInTable(0) || list->Contains(0));
 }
 
 TEST_F(KinsokuTableListTest, RenamingAUserTableIsAnUndoableStep) {
