@@ -28,10 +28,7 @@ void BM_DrawCharacterTableIntoRecordingPort(benchmark::State& state) {
     state.SkipWithError(("the dialog did not open on the benchmark's set: " + host.Problem()).c_str());
     return;
   }
-  if (atEnd) {
-    InterfacePtr<IScrollBarData> bar(BenchHost::Widget(dialog, kKinsokuDlgScrollBar0WidgetID), IID_ISCROLLBARDATA);
-    bar->SetValue(bar->GetMaximum(), kTrue, kTrue);
-  }
+  if (atEnd) BenchHost::ScrollToEndCell(dialog, classLength);
   {
     RecordingPort warm;  // the first drawing loads the faces; it also tells what one drawing does
     table->Draw(&warm, nullptr);
