@@ -189,4 +189,4 @@ BENCHMARK(BM_InsertHundredMoreAndRepaint)
     ->Arg(1900)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenThousandAgainstThousand)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandAgainstThousand)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -183,4 +183,4 @@ void BM_OpenTenThousandSetsAgainstThousand(benchmark::State& state) {
 
 BENCHMARK(BM_SaveDocumentWith200SetsAnd1000Runs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocumentWith200SetsAnd1000Runs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTenThousandSetsAgainstThousand)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTenThousandSetsAgainstThousand)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,8 +3,9 @@
 // duplicate test does not read the whole class.
 #pragma once
 
-#include <bitset>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "WideString.h"
 
@@ -18,6 +19,7 @@ class KinsokuClassMembership {
 
  private:
   static constexpr UTF32TextChar kBasicEnd = 0x10000;
-  std::bitset<kBasicEnd> fBasic;           // characters up to U+FFFF, one bit each
+  // Characters up to U+FFFF, one bit each, as far as the highest one held.
+  std::vector<uint64_t> fBasic;
   std::set<UTF32TextChar> fSupplementary;  // the few above
 };
