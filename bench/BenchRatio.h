@@ -46,3 +46,23 @@ inline void ReportRatio(benchmark::State& state, const std::string& name, const 
   state.counters[name + "_num_us"] = num * 1e6;
   state.counters[name + "_den_us"] = den * 1e6;
 }
+
+// The benchmark's loop for a ratio: each iteration takes one sample of denominator() and then of
+// numerator(), in seconds, and the counter name is the ratio of the medians (ReportRatio). A
+// negative sample is a failure that ends the loop; the callable says why with SkipWithError.
+template <class Numerator, class Denominator>
+void MeasureRatio(benchmark::State& state, const std::string& name, Numerator&& numerator, Denominator&& denominator) {
+  Samples num, den;
+  for (auto _ : state) {
+    const double d = denominator();
+    const double n = d < 0 ? -1 : numerator();
+    if (n < 0) {
+      if (!state.error_occurred()) state.SkipWithError("a sample could not be taken");
+      break;
+    }
+    num.Add(n);
+    den.Add(d);
+    state.SetIterationTime(n + d);
+  }
+  ReportRatio(state, name, num, den);
+}

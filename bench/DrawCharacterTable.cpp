@@ -57,24 +57,17 @@ void BM_TopOfTenThousandAgainstThousand(benchmark::State& state) {
   }
   // Each drawing shows the set loaded last, scrolled to the top.
   auto secondsToDraw = [&](const char* set, int32 length) {
-    if (!manager->LoadSet(KedString(set), kTrue) || manager->GetCharCount(0) != length) return -1.0;
+    if (!manager->LoadSet(KedString(set), kTrue) || manager->GetCharCount(0) != length) {
+      state.SkipWithError("a set did not load");
+      return -1.0;
+    }
     RecordingPort port;
     return SecondsOf([&] { table->Draw(&port, nullptr); });
   };
   secondsToDraw("Thousand", 1000);  // the first drawing loads the faces
-  Samples thousand, tenThousand;
-  for (auto _ : state) {
-    const double small = secondsToDraw("Thousand", 1000);
-    const double large = secondsToDraw("Ten thousand", 10000);
-    if (small < 0 || large < 0) {
-      state.SkipWithError("a set did not load");
-      break;
-    }
-    thousand.Add(small);
-    tenThousand.Add(large);
-    state.SetIterationTime(small + large);
-  }
-  ReportRatio(state, "ratio", tenThousand, thousand);
+  MeasureRatio(
+      state, "ratio", [&] { return secondsToDraw("Ten thousand", 10000); },
+      [&] { return secondsToDraw("Thousand", 1000); });
   dialog->Get<IDialog>()->PressCancel();
   if (std::string problem = host.Problem(); !problem.empty()) state.SkipWithError(problem.c_str());
 }

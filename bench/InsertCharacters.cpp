@@ -150,16 +150,8 @@ double SecondsToDouble(benchmark::State& state, size_t count) {
 }
 
 void BM_TenThousandAgainstThousand(benchmark::State& state) {
-  Samples thousand, tenThousand;
-  for (auto _ : state) {
-    const double small = SecondsToDouble(state, 1000);
-    const double large = small < 0 ? -1 : SecondsToDouble(state, 10000);
-    if (large < 0) return;
-    thousand.Add(small);
-    tenThousand.Add(large);
-    state.SetIterationTime(small + large);
-  }
-  ReportRatio(state, "ratio", tenThousand, thousand);
+  MeasureRatio(
+      state, "ratio", [&] { return SecondsToDouble(state, 10000); }, [&] { return SecondsToDouble(state, 1000); });
 }
 
 }  // namespace

@@ -107,7 +107,10 @@ void BM_ThousandSetsAgainstEmptyLayout(benchmark::State& state) {
   auto secondsToOpen = [&](const std::function<IDialog*()>& open) {
     IDialog* dialog = nullptr;
     const double seconds = SecondsOf([&] { dialog = open(); });
-    if (!dialog || dialog->GetState() != IDialog::kOpen) return -1.0;
+    if (!dialog || dialog->GetState() != IDialog::kOpen) {
+      state.SkipWithError("a dialog did not open");
+      return -1.0;
+    }
     dialog->PressCancel();
     return seconds;
   };
@@ -122,19 +125,8 @@ void BM_ThousandSetsAgainstEmptyLayout(benchmark::State& state) {
   };
   secondsToOpen(openPlugIn);  // fonts and translations loaded, as after the program's first dialog
   secondsToOpen(openLayout);
-  Samples plugIn, empty;
-  for (auto _ : state) {
-    const double withSets = secondsToOpen(openPlugIn);
-    const double bare = secondsToOpen(openLayout);
-    if (withSets < 0 || bare < 0) {
-      state.SkipWithError("a dialog did not open");
-      return;
-    }
-    plugIn.Add(withSets);
-    empty.Add(bare);
-    state.SetIterationTime(withSets + bare);
-  }
-  ReportRatio(state, "ratio", plugIn, empty);
+  MeasureRatio(
+      state, "ratio", [&] { return secondsToOpen(openPlugIn); }, [&] { return secondsToOpen(openLayout); });
   if (std::string problem = host.Problem(); !problem.empty()) state.SkipWithError(problem.c_str());
 }
 

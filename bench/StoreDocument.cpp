@@ -164,16 +164,9 @@ void BM_OpenTenThousandSetsAgainstThousand(benchmark::State& state) {
     }
     return seconds;  // closing is not what is measured
   };
-  Samples thousand, tenThousand;
-  for (auto _ : state) {
-    const double small = secondsToOpen(thousandPath, 1000);
-    const double large = small < 0 ? -1 : secondsToOpen(tenThousandPath, 10000);
-    if (large < 0) break;
-    thousand.Add(small);
-    tenThousand.Add(large);
-    state.SetIterationTime(small + large);
-  }
-  ReportRatio(state, "ratio", tenThousand, thousand);
+  MeasureRatio(
+      state, "ratio", [&] { return secondsToOpen(tenThousandPath, 10000); },
+      [&] { return secondsToOpen(thousandPath, 1000); });
   if (std::string problem = host.Problem(); !problem.empty()) state.SkipWithError(problem.c_str());
   std::filesystem::remove(thousandPath);
   std::filesystem::remove(tenThousandPath);
