@@ -116,6 +116,7 @@ void BM_GestureAgainstRepaint(benchmark::State& state) {
 
   int current = 0;
   for (auto _ : state) {
+    // The middle of the fourth cell of the third visible row.
     g.Time("click", [&] { g.fDispatcher.Click(dialog, g.InWindow(kKinsokuDlgGraphWindow0WidgetID, 71, 51)); });
     g.Focus(kKinsokuDlgGraphWindow0WidgetID);
     g.Time("arrow", [&] { g.fDispatcher.Key(dialog, kVirtualLeftArrowKey); });
