@@ -19,6 +19,7 @@
 #include "IKinsokuDlgSetManager.h"
 #include "IKinsokuTable.h"
 #include "IPanelControlData.h"
+#include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "UserSets.h"
@@ -102,6 +103,13 @@ class BenchHost {
   static IControlView* Widget(Boss* dialog, WidgetID id) {
     auto* panel = dialog ? dialog->Get<IPanelControlData>() : nullptr;
     return panel ? panel->FindWidget(id, kAllWidgetLevels) : nullptr;
+  }
+
+  // Scrolls table 0 as typing at the end of its class does: the row of the end cell becomes the
+  // first visible one. (The scroll bar's maximum may lie rows further on, where nothing is shown.)
+  static void ScrollToEndCell(Boss* dialog, size_t classLength) {
+    InterfacePtr<IScrollBarData> bar(Widget(dialog, kKinsokuDlgScrollBar0WidgetID), IID_ISCROLLBARDATA);
+    if (bar) bar->SetValue(int32(classLength / 15 * 10), kTrue, kTrue);
   }
 
  private:

@@ -38,10 +38,7 @@ void BM_DrawCharacterTableOf500IntoQImage(benchmark::State& state) {
     state.SkipWithError(("the dialog did not open on the benchmark's set: " + host.Problem()).c_str());
     return;
   }
-  if (atEnd) {
-    InterfacePtr<IScrollBarData> bar(BenchHost::Widget(dialog, kKinsokuDlgScrollBar0WidgetID), IID_ISCROLLBARDATA);
-    bar->SetValue(bar->GetMaximum(), kTrue, kTrue);
-  }
+  if (atEnd) BenchHost::ScrollToEndCell(dialog, 500);
   const PMRect frame = table->GetFrame();
   QImage image(int(frame.Width() * kScale), int(frame.Height() * kScale), QImage::Format_ARGB32_Premultiplied);
   // The table draws in its window's coordinates; the image holds its frame, clipped as the host clips.

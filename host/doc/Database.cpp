@@ -66,6 +66,7 @@ UID Database::NewRecord(ClassID cls) {
   fHistory.NoteBefore(uid, cls, std::nullopt);
   boss->SetRecord(this, uid);
   fRecords[uid] = boss;
+  ++fWriteCount;
   EndSequence();
   return uid;
 }
@@ -89,6 +90,7 @@ void Database::DeleteRecord(UID uid) {
   fRecords.erase(it);
   boss->SetRecord(nullptr, 0);
   boss->Release();
+  ++fWriteCount;
   EndSequence();
 }
 
@@ -103,6 +105,7 @@ bool Database::LoadRecord(UID uid, ClassID cls, const std::string& state) {
   }
   boss->SetRecord(this, uid);
   fRecords[uid] = boss;
+  ++fWriteCount;
   if (uid >= fNextUID) fNextUID = uid + 1;
   return true;
 }
@@ -158,6 +161,7 @@ bool Database::Undo() {
   fRestoring = true;
   for (auto it = step->fChanges.rbegin(); it != step->fChanges.rend(); ++it) Apply(*it, it->fBefore);
   fRestoring = false;
+  ++fWriteCount;
   Changed();
   return true;
 }
@@ -172,6 +176,7 @@ bool Database::Redo() {
   fRestoring = true;
   for (const auto& change : step->fChanges) Apply(change, change.fAfter);
   fRestoring = false;
+  ++fWriteCount;
   Changed();
   return true;
 }
@@ -213,7 +218,9 @@ RecordWrite::RecordWrite(const IKedUnknown* part) {
 }
 
 RecordWrite::~RecordWrite() {
-  if (fDataBase) fDataBase->EndSequence();
+  if (!fDataBase) return;
+  ++fDataBase->fWriteCount;
+  fDataBase->EndSequence();
 }
 
 IDataBase* GetDataBase(const IKedUnknown* object) {

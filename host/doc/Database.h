@@ -98,6 +98,10 @@ class Database final : public IDataBase {
   bool IsAtSaved() const { return fHistory.IsAtSaved(); }
   // Counts committed steps, undos and redos.
   uint64 ChangeCount() const { return fChangeCount; }
+  // Counts every change of a record's state as it happens: each write (RecordWrite), creation,
+  // deletion and load, and each undo and redo. What is kept from records' states (the name index
+  // of a kinsoku-table list) is current while it stays the same.
+  uint64 WriteCount() const { return fWriteCount; }
 
  private:
   void NoteBefore(UID uid);
@@ -113,6 +117,8 @@ class Database final : public IDataBase {
   int32 fSequenceDepth = 0;
   bool fRestoring = false;
   uint64 fChangeCount = 0;
+  uint64 fWriteCount = 0;
+  friend class RecordWrite;
 };
 
 // Brackets one write of a record's implementation: a sequence around it and the record's

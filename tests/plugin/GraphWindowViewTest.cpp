@@ -3,6 +3,7 @@
 // of each script, scrolling by rows and the key-focus step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -386,6 +387,60 @@ TEST_F(GraphWindowViewTest, ScrollsByWholeRows) {
     EXPECT_EQ(texts[0].fOrigin.x, 4);
     EXPECT_EQ(texts[0].fOrigin.y, 18);
     EXPECT_EQ(Highlights(*port), c.highlights) << Describe(Highlights(*port));
+  }
+}
+
+TEST_F(GraphWindowViewTest, ALongClassDrawsOnlyTheRowsItsFrameShows) {
+  // Table 0 shows 7 whole rows and 1 unit of an eighth (142 high), table 1 3 and 1 unit (62).
+  struct Case {
+    int32 table;
+    int32 value;
+    int32 start, end;
+  };
+  const Case cases[] = {
+      {0, 0, 3, 6},     {0, 150, 230, 233},
+      {0, 150, 20, 22},  // scrolled out: no highlight
+      {1, 0, 40, 50},   {1, 20, 2147483631, 2147483632},
+  };
+  const std::u32string chars = [] {
+    std::u32string out;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1000; ++c) out.push_back(c);
+    return out;
+  }();
+  AddUserSet("Long", {chars, chars, U"", U""});
+  int32 serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "table " << c.table << " at value " << c.value);
+    const PMReal height = Widget(TableID(c.table))->GetFrame().Height();
+    const int32 rows = int32(std::ceil((height - 1) / 20));  // whole or in part
+    const int32 first = c.value / 10 * 15;
+    // The same class cut after the last cell the frame shows: its drawing is whole.
+    const std::string cut = "Cut" + std::to_string(serial++);
+    AddUserSet(cut, {chars.substr(0, size_t(first + 15 * rows)), chars.substr(0, size_t(first + 15 * rows)), U"", U""});
+
+    auto draw = [&](const std::string& set) {
+      SetManager()->SetCurrentClass(c.table, kTrue);
+      EXPECT_TRUE(SetManager()->LoadSet(KedString(set), kTrue));
+      Bar(c.table)->SetMaximum(10000);
+      Bar(c.table)->SetValue(c.value, kTrue, kTrue);
+      Range(c.table)->SetRange(c.start, c.end, 0);
+      return Draw(c.table);
+    };
+    auto longPort = draw("Long");
+    auto cutPort = draw(cut);
+    auto texts = longPort->Texts(), cutTexts = cutPort->Texts();
+    ASSERT_EQ(texts.size(), size_t(15 * rows));
+    ASSERT_EQ(texts.size(), cutTexts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(texts[i].fChars, std::u32string(1, chars[size_t(first) + i]));
+      EXPECT_EQ(texts[i].fChars, cutTexts[i].fChars);
+      EXPECT_EQ(texts[i].fOrigin.x, 4 + 20 * PMReal(i % 15));
+      EXPECT_EQ(texts[i].fOrigin.y, 18 + 20 * PMReal(i / 15));
+      EXPECT_EQ(texts[i].fOrigin.y, cutTexts[i].fOrigin.y);
+      EXPECT_EQ(texts[i].fSize, cutTexts[i].fSize);
+    }
+    EXPECT_EQ(Highlights(*longPort), Highlights(*cutPort)) << Describe(Highlights(*longPort));
   }
 }
 
