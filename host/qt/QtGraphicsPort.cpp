@@ -1,12 +1,15 @@
 #include "qt/QtGraphicsPort.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QString>
 #include <cmath>
 #include <set>
 #include <string>
+
+#include "WideString.h"
 
 namespace {
 
@@ -157,14 +160,36 @@ void QtGraphicsPort::selectfont(IKedFont* font, PMReal size) {
   }
 }
 
+std::vector<QtGraphicsPort::TextRun> QtGraphicsPort::RunsOf(const std::u16string& text) const {
+  FontFace own;
+  if (!fState.fHasFont || !GetFontFace(fState.fFont, &own)) return {TextRun{text, false, {}}};
+  std::vector<TextRun> runs;
+  for (char32_t c : DecodeUTF16(text)) {
+    FontFace face = own;
+    GetGlyphFace(fState.fFont, c, &face);
+    if (runs.empty() || !SameFace(runs.back().fFace, face))
+      runs.push_back(TextRun{std::u16string(), !SameFace(face, own), face});
+    runs.back().fText += EncodeUTF16(std::u32string(1, c));
+  }
+  return runs;
+}
+
 void QtGraphicsPort::show(PMReal x, PMReal y, const std::u16string& text) {
-  QFont font = fState.fHasFont ? fState.fQFont : fPainter->font();
-  font.setHintingPreference(fDrawOption == 0x2001 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
+  const QFont selected = fState.fHasFont ? fState.fQFont : fPainter->font();
+  const auto hinting = fDrawOption == 0x2001 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting;
   fPainter->save();
   fPainter->setRenderHint(QPainter::TextAntialiasing, true);
-  fPainter->setFont(font);
   fPainter->setPen(QPen(fState.fColor));
-  fPainter->drawText(QPointF(x, y), QString::fromStdU16String(text));
+  QPointF at(x, y);
+  const std::vector<TextRun> runs = RunsOf(text);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    QFont font = runs[i].fFallback ? FontForFace(runs[i].fFace, fState.fFontSize) : selected;
+    font.setHintingPreference(hinting);
+    fPainter->setFont(font);
+    const QString run = QString::fromStdU16String(runs[i].fText);
+    fPainter->drawText(at, run);
+    if (i + 1 < runs.size()) at.rx() += QFontMetricsF(font, fPainter->device()).horizontalAdvance(run);
+  }
   fPainter->restore();
 }
 

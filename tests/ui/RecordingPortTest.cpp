@@ -253,6 +253,28 @@ TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
   EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK JP") << "clearing the record keeps the state";
 }
 
+TEST_F(RecordingPortTest, EachCharacterOfATextIsRecordedWithTheFaceThatDrawsIt) {
+  RecordingPort port;
+  InterfacePtr<IKedFont> jp(QueryFont("Noto Sans CJK JP"));
+  ASSERT_TRUE(jp);
+  port.selectfont(jp, 16);
+  // Its own face, a Latin face for the swung dash, its own face again for what no face has.
+  port.show(4, 18, u"A\u2053\U00020000");
+  port.selectfont(nullptr, 16);
+  port.show(24, 18, u"\u2053");
+
+  auto texts = port.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  std::vector<std::string> families;
+  for (const FontFace& face : texts[0].fGlyphFaces) families.push_back(face.fFamily);
+  EXPECT_EQ(families, (std::vector<std::string>{"Noto Sans CJK JP", "DejaVu Sans", "Noto Sans CJK JP"}));
+  EXPECT_EQ(texts[0].fFamily, "Noto Sans CJK JP") << "the selected font stays";
+  EXPECT_TRUE(SameFace(texts[0].fGlyphFaces[2], texts[0].fFace));
+  EXPECT_THAT(port.Describe(), testing::HasSubstr("[DejaVu Sans]"));
+  ASSERT_EQ(texts[1].fGlyphFaces.size(), 1u);
+  EXPECT_TRUE(texts[1].fGlyphFaces[0].fFile.empty()) << "no font, no face";
+}
+
 TEST_F(RecordingPortTest, RecordsTheGridOfAPlugInViewDrawnOnItsOwn) {
   // The plug-in's character table outside its dialog draws only its grid, which the port must
   // give back in view coordinates.
