@@ -52,6 +52,7 @@ class QtGraphicsPort : public IGraphicsPort, public IDrawOptions, public IViewPo
     QColor fColor = Qt::black;
     PMReal fLineWidth = 1;
     IKedFont* fFont = nullptr;  // counted while selected
+    FontFace fFace;             // its host face (the family alone for a foreign font)
     PMReal fFontSize = 0;
     QFont fQFont;
     bool fHasFont = false;
@@ -62,12 +63,10 @@ class QtGraphicsPort : public IGraphicsPort, public IDrawOptions, public IViewPo
     bool fHasCurrentPoint = false;
   };
   void PaintPath(bool stroke);
-  // A text cut where the face that draws it changes; one run of the selected font for a font the
-  // host did not make.
+  // A text cut where the face that draws it changes (a font the host did not make draws all).
   struct TextRun {
-    std::u16string fText;
-    bool fFallback = false;  // drawn with fFace instead of the selected font
-    FontFace fFace;
+    size_t fStart, fLength;     // in UTF-16 units
+    const FontFace* fFallback;  // nil: the selected font's own face
   };
   std::vector<TextRun> RunsOf(const std::u16string& text) const;
 

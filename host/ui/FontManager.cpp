@@ -30,7 +30,7 @@ class FontInstance : public CKedPart<IFontInstance> {
   using CKedPart::CKedPart;
   bool16 HasGlyph(UTF32TextChar c) const override {
     FontManager* mgr = FontManager::Of(Boss::Of(this)->GetSession());
-    return mgr && mgr->FindGlyphFace(fFace, c, nullptr) ? kTrue : kFalse;
+    return mgr && mgr->FindGlyphFace(fFace, c) ? kTrue : kFalse;
   }
   FontFace fFace;
   PMMatrix fMatrix;
@@ -54,6 +54,7 @@ struct FontManagerMatch {
 // character asked about (an index into the order, kOwnFace or kNoFace).
 struct FontManagerFallback {
   static constexpr int32 kOwnFace = -1, kNoFace = -2;
+  FontFace fFace;
   bool fOrdered = false;
   std::vector<FallbackFace> fOrder;
   std::unordered_map<UTF32TextChar, int32> fChosen;
@@ -69,6 +70,7 @@ struct FontManager::Caches {
   bool fLibraryFailed = false;
   std::map<std::pair<std::string, int32>, FT_Face> fFaces;  // nil: the face could not be opened
   std::map<std::pair<std::string, int32>, FontManagerFallback> fFallbacks;
+  FontManagerFallback* fLastFallback = nullptr;  // the one asked about last
 
   // Nil when fontconfig cannot be started (reported once).
   FcConfig* Config() {
@@ -104,14 +106,12 @@ bool GetFontInstanceFace(const IFontInstance* instance, FontFace* face, PMMatrix
   return true;
 }
 
-bool GetGlyphFace(const IKedFont* font, UTF32TextChar c, FontFace* face) {
+const FontFace* GetGlyphFace(const IKedFont* font, UTF32TextChar c) {
   const auto* f = dynamic_cast<const KedFont*>(font);
-  if (!f) return false;
+  if (!f) return nullptr;
   FontManager* mgr = FontManager::Of(Boss::Of(f)->GetSession());
-  FontFace drawn = f->fFace;
-  if (mgr) mgr->FindGlyphFace(f->fFace, c, &drawn);
-  if (face) *face = drawn;
-  return true;
+  const FontFace* drawn = mgr ? mgr->FindGlyphFace(f->fFace, c) : nullptr;
+  return drawn ? drawn : &f->fFace;
 }
 
 // Nothing is opened here: the application boss is made with every session, most of which never
@@ -256,10 +256,15 @@ bool FontManager::HasGlyph(const FontFace& face, UTF32TextChar c) const {
   return it->second && FT_Get_Char_Index(it->second, FT_ULong(c)) != 0;
 }
 
-bool FontManager::FindGlyphFace(const FontFace& face, UTF32TextChar c, FontFace* drawn) const {
-  if (face.fFile.empty()) return false;
+const FontFace* FontManager::FindGlyphFace(const FontFace& face, UTF32TextChar c) const {
+  if (face.fFile.empty()) return nullptr;
   Caches& caches = *fCaches;
-  FontManagerFallback& fallback = caches.fFallbacks[std::make_pair(face.fFile, face.fIndex)];
+  // A table asks about one face cell after cell.
+  if (!caches.fLastFallback || !SameFace(caches.fLastFallback->fFace, face)) {
+    caches.fLastFallback = &caches.fFallbacks[std::make_pair(face.fFile, face.fIndex)];
+    if (caches.fLastFallback->fFace.fFile.empty()) caches.fLastFallback->fFace = face;
+  }
+  FontManagerFallback& fallback = *caches.fLastFallback;
   auto [it, added] = fallback.fChosen.try_emplace(c, FontManagerFallback::kNoFace);
   if (added) {
     if (HasGlyph(face, c)) {
@@ -269,17 +274,13 @@ bool FontManager::FindGlyphFace(const FontFace& face, UTF32TextChar c, FontFace*
         fallback.fOrder = FallbackOrder(caches.Config(), face);
         fallback.fOrdered = true;
       }
-      for (size_t i = 0; i < fallback.fOrder.size(); ++i) {
-        if (fallback.fOrder[i].Covers(c)) {
-          it->second = int32(i);
-          break;
-        }
-      }
+      for (size_t i = 0; i < fallback.fOrder.size() && it->second == FontManagerFallback::kNoFace; ++i)
+        if (fallback.fOrder[i].Covers(c)) it->second = int32(i);
     }
   }
-  if (it->second == FontManagerFallback::kNoFace) return false;
-  if (drawn) *drawn = it->second == FontManagerFallback::kOwnFace ? face : fallback.fOrder[size_t(it->second)].Face();
-  return true;
+  if (it->second == FontManagerFallback::kNoFace) return nullptr;
+  if (it->second == FontManagerFallback::kOwnFace) return &fallback.fFace;
+  return &fallback.fOrder[size_t(it->second)].Face();
 }
 
 namespace {

@@ -34,10 +34,10 @@ bool GetFontFace(const IKedFont* font, FontFace* face);
 bool GetFontInstanceFace(const IFontInstance* instance, FontFace* face, PMMatrix* matrix = nullptr);
 // The face that draws c in a font made by the host's font manager: the font's own face when it has
 // a glyph for c, else the face FontManager::FindGlyphFace falls back to, else (no installed face
-// has c) the font's own face, which draws its missing glyph. False (face untouched) for nil or a
-// font the host did not make. For ports, which must draw each character with the face the glyph
-// test found.
-bool GetGlyphFace(const IKedFont* font, UTF32TextChar c, FontFace* face);
+// has c) the font's own face, which draws its missing glyph. Nil for nil or a font the host did
+// not make; valid while the font lives. For ports, which must draw each character with the face
+// the glyph test found.
+const FontFace* GetGlyphFace(const IKedFont* font, UTF32TextChar c);
 
 class FontManager : public CKedPart<IFontMgr> {
  public:
@@ -59,10 +59,10 @@ class FontManager : public CKedPart<IFontMgr> {
   // Whether the face maps c to a glyph (FreeType's character map); false when it cannot be opened.
   bool HasGlyph(const FontFace& face, UTF32TextChar c) const;
   // The face that shows c for a font of face: face itself when it has a glyph for c, else the
-  // first face of its fallback order (FallbackOrder) that covers c; false (drawn untouched) when
-  // no installed face has c. The order is made on the first character face lacks, and each answer
-  // is kept for the session.
-  bool FindGlyphFace(const FontFace& face, UTF32TextChar c, FontFace* drawn) const;
+  // first face of its fallback order (FallbackOrder) that covers c; nil when no installed face has
+  // c. The order is made on the first character face lacks; the faces and each answer are kept
+  // for the session.
+  const FontFace* FindGlyphFace(const FontFace& face, UTF32TextChar c) const;
 
   // The manager on the session's application boss; nil when none is installed.
   static FontManager* Of(Session& session);

@@ -111,10 +111,19 @@ void RecordingPort::selectfont(IKedFont* font, PMReal size) {
 
 void RecordingPort::show(PMReal x, PMReal y, const std::u16string& text) {
   Record(OpKind::kShow, {x, y}, text);
+  if (!fState.fFont) return;
+  const FontFace& own = fState.fState.fFontFace;
   std::vector<FontFace>& faces = fOps.back().fGlyphFaces;
+  size_t n = 0;
   for (char32_t c : DecodeUTF16(text)) {
-    faces.push_back(fState.fState.fFontFace);
-    GetGlyphFace(fState.fFont, c, &faces.back());
+    const FontFace* face = GetGlyphFace(fState.fFont, c);
+    if (face && !SameFace(*face, own)) {
+      faces.resize(n, own);
+      faces.push_back(*face);
+    } else if (!faces.empty()) {
+      faces.push_back(own);
+    }
+    ++n;
   }
 }
 
@@ -183,8 +192,11 @@ std::vector<RecordingPort::Text> RecordingPort::Texts() const {
   for (const Op& op : fOps) {
     if (op.fKind != OpKind::kShow) continue;
     const State& s = op.fState;
-    out.push_back(Text{op.fText, DecodeUTF16(op.fText), PMPoint{op.fArgs[0] + s.fOrigin.x, op.fArgs[1] + s.fOrigin.y},
-                       s.fFontFamily, s.fFontFace, op.fGlyphFaces, s.fFontSize, s.fColor, s.fDrawOption});
+    std::u32string chars = DecodeUTF16(op.fText);
+    std::vector<FontFace> faces = op.fGlyphFaces;
+    faces.resize(chars.size(), s.fFontFace);
+    out.push_back(Text{op.fText, std::move(chars), PMPoint{op.fArgs[0] + s.fOrigin.x, op.fArgs[1] + s.fOrigin.y},
+                       s.fFontFamily, s.fFontFace, std::move(faces), s.fFontSize, s.fColor, s.fDrawOption});
   }
   return out;
 }

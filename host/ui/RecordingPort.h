@@ -49,7 +49,9 @@ class RecordingPort : public IGraphicsPort, public IDrawOptions, public IViewPor
     std::vector<PMReal> fArgs;  // as passed, in local coordinates
     std::u16string fText;       // show's text
     State fState;
-    std::vector<FontFace> fGlyphFaces;  // show's: the face of each character (GetGlyphFace)
+    // show's: the face of each character (GetGlyphFace), none for the selected font's own face
+    // after the last fallback; Texts() gives them all
+    std::vector<FontFace> fGlyphFaces;
   };
 
   // A path element in view coordinates.

@@ -166,15 +166,13 @@ TEST_F(FontManagerTest, AFaceFallsBackToItsScriptsOtherStylesThenToWhatFontconfi
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fDisplay << " U+" << std::hex << uint32(c.fChar));
     const FontFace display = FaceOf(c.fDisplay);
-    FontFace drawn;
-    ASSERT_EQ(mgr->FindGlyphFace(display, c.fChar, &drawn), c.fDrawnBy != nullptr);
-    if (!c.fDrawnBy) continue;
-    EXPECT_EQ(drawn.fFamily, c.fDrawnBy);
-    EXPECT_EQ(drawn.fIndex, c.fIndex);
-    EXPECT_TRUE(mgr->HasGlyph(drawn, c.fChar));
-    FontFace again;
-    EXPECT_TRUE(mgr->FindGlyphFace(display, c.fChar, &again));
-    EXPECT_TRUE(SameFace(again, drawn)) << "the same answer from the cache";
+    const FontFace* drawn = mgr->FindGlyphFace(display, c.fChar);
+    ASSERT_EQ(drawn != nullptr, c.fDrawnBy != nullptr);
+    if (!drawn) continue;
+    EXPECT_EQ(drawn->fFamily, c.fDrawnBy);
+    EXPECT_EQ(drawn->fIndex, c.fIndex);
+    EXPECT_TRUE(mgr->HasGlyph(*drawn, c.fChar));
+    EXPECT_EQ(mgr->FindGlyphFace(display, c.fChar), drawn) << "the same answer from the cache";
   }
 }
 
@@ -183,16 +181,16 @@ TEST_F(FontManagerTest, AFallbackIsTheSameInEverySession) {
   const FontFace display = FaceOf("Noto Serif CJK SC");
   std::vector<std::string> first;
   for (UTF32TextChar c : {U'\u9FEB', U'\u2053', U'\u2045', U'\u2046', U'A'}) {
-    FontFace drawn;
-    ASSERT_TRUE(FontManager::Of(session())->FindGlyphFace(display, c, &drawn));
-    first.push_back(drawn.fFile + "#" + std::to_string(drawn.fIndex));
+    const FontFace* drawn = FontManager::Of(session())->FindGlyphFace(display, c);
+    ASSERT_TRUE(drawn);
+    first.push_back(drawn->fFile + "#" + std::to_string(drawn->fIndex));
   }
   Session other(Session::Options{});
   std::vector<std::string> second;
   for (UTF32TextChar c : {U'\u9FEB', U'\u2053', U'\u2045', U'\u2046', U'A'}) {
-    FontFace drawn;
-    ASSERT_TRUE(FontManager::Of(other)->FindGlyphFace(display, c, &drawn));
-    second.push_back(drawn.fFile + "#" + std::to_string(drawn.fIndex));
+    const FontFace* drawn = FontManager::Of(other)->FindGlyphFace(display, c);
+    ASSERT_TRUE(drawn);
+    second.push_back(drawn->fFile + "#" + std::to_string(drawn->fIndex));
   }
   EXPECT_EQ(first, second);
 }
