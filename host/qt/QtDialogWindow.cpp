@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "CEventHandler.h"
 #include "IControlView.h"
 #include "IDialog.h"
+#include "ISubject.h"
+#include "KinsokuDlgID.h"
 #include "qt/DialogRenderer.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtMirrorKinds.h"
@@ -16,11 +19,36 @@
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "ui/Dialog.h"
+#include "ui/DialogStatus.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
 #include "ui/WidgetTree.h"
 
 using namespace QtWidgetSupport;
+
+// The set manager's broadcasts on the dialog, for the status line. Not a boss: identity and
+// counting are the window's.
+class QtDialogWindow::StatusObserver : public IObserver {
+ public:
+  StatusObserver(QtDialogWindow& window, ISubject* subject) : fWindow(window), fSubject(subject) {
+    fSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER);
+  }
+  ~StatusObserver() override { fSubject->DetachObserver(this, IID_IKINSOKUDLGSETMANAGER); }
+  IKedUnknown* QueryInterface(PMIID) const override { return nullptr; }
+  void AddRef() const override {}
+  void Release() const override {}
+  void Update(ClassID, ISubject*, PMIID, void*) override { fWindow.SyncStatus(); }
+  void AutoAttach() override {}
+  void AutoDetach() override {}
+
+ private:
+  QtDialogWindow& fWindow;
+  ISubject* fSubject;  // the dialog's, which the window holds
+};
+
+namespace {
+constexpr int kStatusHeight = 22;
+}
 
 QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent)
     : QDialog(parent), fManager(manager), fDialog(dialog) {
@@ -32,14 +60,33 @@ QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* 
   setObjectName(QString::fromStdString(dialog->GetName()));
   setWindowTitle(LabelOf(dialog));
   const QSizeF size = DialogRenderer::SizeOf(dialog);
-  setFixedSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
+  const int width = std::max(1, int(std::ceil(size.width()))), height = std::max(1, int(std::ceil(size.height())));
+  auto* subject = dialog->Get<ISubject>();
+  if (DialogStatus::Of(dialog) && subject) {
+    fStatus = new QLabel(this);
+    fStatus->setObjectName(QStringLiteral("StatusLine"));
+    fStatus->setGeometry(0, height, width, kStatusHeight);
+    fStatus->setFrameShape(QFrame::StyledPanel);
+    fStatus->setIndent(8);
+    fStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name to copy and look up
+    fStatus->setFocusPolicy(Qt::NoFocus);
+    fStatusObserver = std::make_unique<StatusObserver>(*this, subject);
+  }
+  setFixedSize(width, fStatus ? height + kStatusHeight : height);
   Build();
   Sync();
 }
 
 QtDialogWindow::~QtDialogWindow() {
+  fStatusObserver.reset();
   DetachMirrors();
   if (fDialog) fDialog->Release();
+}
+
+void QtDialogWindow::SyncStatus() {
+  if (!fStatus || !fDialog) return;
+  const QString text = QString::fromStdString(DialogStatus::Of(fDialog).value_or(std::string()));
+  if (fStatus->text() != text) fStatus->setText(text);
 }
 
 void QtDialogWindow::Build() {
@@ -86,6 +133,7 @@ void QtDialogWindow::Sync() {
   for (QtWidgetMirror* m : fMirrors) m->Sync();
   SyncFocus();
   RepaintInvalidated();
+  SyncStatus();
   fSyncing = false;
 }
 
@@ -112,6 +160,7 @@ void QtDialogWindow::RepaintInvalidated() {
 
 void QtDialogWindow::HostClosed() {
   if (!fDialog) return;
+  fStatusObserver.reset();
   DetachMirrors();
   std::exchange(fDialog, nullptr)->Release();
   hide();

@@ -10,15 +10,21 @@
 // Cancel. The window is window-modal over its parent and does not block: it opens and returns,
 // as IDialog::Open does. When the host closes the dialog the window lets go of every host widget,
 // hides and is deleted.
+//
+// Under the dialog's widgets, a dialog with a set manager has a status line (DialogStatus): the
+// character at the current table's selection start, brought in step with every sync and with the
+// set manager's broadcasts (a class made current by a table's drawing).
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "ui/EventDispatcher.h"
 
 class Boss;
 class QKeyEvent;
+class QLabel;
 class QtDialogManager;
 class QtWidgetMirror;
 
@@ -38,6 +44,8 @@ class QtDialogWindow : public QDialog {
   QWidget* WidgetFor(const Boss* widget) const;
   QWidget* WidgetNamed(const std::string& name) const;
   QWidget* WidgetWithID(WidgetID id) const;
+  // The status line; nil for a dialog without one.
+  QLabel* StatusLine() const { return fStatus; }
 
   // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
   // asked for a redraw. Nothing happens once the host closed the dialog.
@@ -76,9 +84,13 @@ class QtDialogWindow : public QDialog {
   void Cancel();
   void DetachMirrors();
   QtWidgetMirror* MirrorOf(const Boss* widget) const;
+  class StatusObserver;
+  void SyncStatus();
 
   QtDialogManager& fManager;
   Boss* fDialog = nullptr;                // counted until the host closes it
   std::vector<QtWidgetMirror*> fMirrors;  // children of the window, which Qt deletes
   bool fSyncing = false;
+  QLabel* fStatus = nullptr;                        // a child of the window
+  std::unique_ptr<StatusObserver> fStatusObserver;  // attached to the dialog while it is the host's
 };
