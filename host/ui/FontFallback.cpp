@@ -1,5 +1,6 @@
 #include "ui/FontFallback.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
