@@ -46,10 +46,6 @@ class QtDialogWindow::StatusObserver : public IObserver {
   ISubject* fSubject;  // the dialog's, which the window holds
 };
 
-namespace {
-constexpr int kStatusHeight = 22;
-}
-
 QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent)
     : QDialog(parent), fManager(manager), fDialog(dialog) {
   fDialog->AddRef();
@@ -61,20 +57,24 @@ QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* 
   setWindowTitle(LabelOf(dialog));
   const QSizeF size = DialogRenderer::SizeOf(dialog);
   const int width = std::max(1, int(std::ceil(size.width()))), height = std::max(1, int(std::ceil(size.height())));
-  auto* subject = dialog->Get<ISubject>();
-  if (DialogStatus::Of(dialog) && subject) {
-    fStatus = new QLabel(this);
-    fStatus->setObjectName(QStringLiteral("StatusLine"));
-    fStatus->setGeometry(0, height, width, kStatusHeight);
-    fStatus->setFrameShape(QFrame::StyledPanel);
-    fStatus->setIndent(8);
-    fStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name to copy and look up
-    fStatus->setFocusPolicy(Qt::NoFocus);
-    fStatusObserver = std::make_unique<StatusObserver>(*this, subject);
-  }
-  setFixedSize(width, fStatus ? height + kStatusHeight : height);
+  setFixedSize(width, height + BuildStatusLine(height, width));
   Build();
   Sync();
+}
+
+int QtDialogWindow::BuildStatusLine(int top, int width) {
+  auto* subject = fDialog->Get<ISubject>();
+  if (!DialogStatus::Of(fDialog) || !subject) return 0;
+  constexpr int kHeight = 22;
+  fStatus = new QLabel(this);
+  fStatus->setObjectName(QStringLiteral("StatusLine"));
+  fStatus->setGeometry(0, top, width, kHeight);
+  fStatus->setFrameShape(QFrame::StyledPanel);
+  fStatus->setIndent(8);
+  fStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name to copy and look up
+  fStatus->setFocusPolicy(Qt::NoFocus);
+  fStatusObserver = std::make_unique<StatusObserver>(*this, subject);
+  return kHeight;
 }
 
 QtDialogWindow::~QtDialogWindow() {

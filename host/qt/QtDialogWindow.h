@@ -85,6 +85,8 @@ class QtDialogWindow : public QDialog {
   void DetachMirrors();
   QtWidgetMirror* MirrorOf(const Boss* widget) const;
   class StatusObserver;
+  // Makes the status line at top when the dialog has one; answers its height (0 without).
+  int BuildStatusLine(int top, int width);
   void SyncStatus();
 
   QtDialogManager& fManager;
