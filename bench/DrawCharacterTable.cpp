@@ -1,7 +1,7 @@
 // One full drawing of the first character table of the Kinsoku Set dialog, showing a class of 500
 // characters (and, for comparison, 2,000), into the host's recording port: the grid, the selection, a glyph and a code
 // label per visible cell, with the font lookups this takes. Scrolled to the top, and to the end (where the selection's
-// end cell is).
+// end cell is); and a class of 500 in which every other character comes from a fallback face.
 //
 // A good result: well under 16 ms (one frame at 60 Hz), so that scrolling and typing repaint
 // without a visible lag; a fraction of a millisecond is what the recording port should take.
@@ -20,8 +20,11 @@ namespace {
 void BM_DrawCharacterTableIntoRecordingPort(benchmark::State& state) {
   const size_t classLength = size_t(state.range(0));
   const bool atEnd = state.range(1) != 0;
+  const bool fallback = state.range(2) != 0;
   BenchHost host;
-  host.DocumentWithSet("Bench", {Ideographs(classLength), U"", U"", U""});
+  host.DocumentWithSet(
+      "Bench",
+      {fallback ? HalfFromFallbackFaces(host.session(), classLength) : Ideographs(classLength), U"", U"", U""});
   Boss* dialog = host.OpenMainDialogFromMenu();
   IControlView* table = BenchHost::Widget(dialog, kKinsokuDlgGraphWindow0WidgetID);
   if (!table || host.Problem() != "" || dialog->Get<IKinsokuDlgSetManager>()->GetCharCount(0) != int32(classLength)) {
@@ -76,7 +79,8 @@ void BM_TopOfTenThousandAgainstThousand(benchmark::State& state) {
 
 // 500 characters is the case to judge; 2,000 shows how the drawing grows with the class.
 BENCHMARK(BM_DrawCharacterTableIntoRecordingPort)
-    ->ArgNames({"classLength", "scrolledToEnd"})
-    ->ArgsProduct({{500, 2000}, {0, 1}})
+    ->ArgNames({"classLength", "scrolledToEnd", "fallback"})
+    ->ArgsProduct({{500, 2000}, {0, 1}, {0}})
+    ->Args({500, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TopOfTenThousandAgainstThousand)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "text/StoryText.h"
 #include "ui/Dialog.h"
 #include "ui/DialogStack.h"
+#include "ui/DialogStatus.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
@@ -160,6 +161,8 @@ Json DialogState(Session& session, Boss* dialog) {
     fault = faulty ? KeyOf(keys, faulty) : Json(double(impl->GetLastFault()));
   }
   d.Set("lastFault", fault);
+  const std::optional<std::string> status = DialogStatus::Of(dialog);
+  d.Set("status", status ? Json(*status) : Json());
   Json widgets = Json::Object();
   for (const auto& [key, widget] : keys) widgets.Set(key, WidgetState(session, widget));
   d.Set("widgets", widgets);

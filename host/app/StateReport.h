@@ -6,7 +6,8 @@
 //
 // Members, in this order:
 //   dialogs        the open dialogs, front first: name, class, parent (the name of the dialog it
-//                  was opened over, or null), title, state, focus, lastFault and widgets, an object
+//                  was opened over, or null), title, state, focus, lastFault, status (the text of
+//                  the window's status line, DialogStatus; null without one) and widgets, an object
 //                  from widget key to the widget's data (see WidgetKeys)
 //   setManager     the current set of the front-most open dialog that has a set manager (null when
 //                  none): name, uid, editable, modified, empty, currentClass, encoding,

@@ -10,9 +10,14 @@
 // Cancel. The window is window-modal over its parent and does not block: it opens and returns,
 // as IDialog::Open does. When the host closes the dialog the window lets go of every host widget,
 // hides and is deleted.
+//
+// Under the dialog's widgets, a dialog with a set manager has a status line (DialogStatus): the
+// character at the current table's selection start, brought in step with every sync and with the
+// set manager's broadcasts (a class made current by a table's drawing).
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "ui/EventDispatcher.h"
@@ -20,6 +25,7 @@
 class Boss;
 class QKeyEvent;
 class QPushButton;
+class QLabel;
 class QtDialogManager;
 class QtWidgetMirror;
 
@@ -39,6 +45,8 @@ class QtDialogWindow : public QDialog {
   QWidget* WidgetFor(const Boss* widget) const;
   QWidget* WidgetNamed(const std::string& name) const;
   QWidget* WidgetWithID(WidgetID id) const;
+  // The status line; nil for a dialog without one.
+  QLabel* StatusLine() const { return fStatus; }
 
   // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
   // asked for a redraw. Nothing happens once the host closed the dialog.
@@ -81,6 +89,10 @@ class QtDialogWindow : public QDialog {
   void Cancel();
   void DetachMirrors();
   QtWidgetMirror* MirrorOf(const Boss* widget) const;
+  class StatusObserver;
+  // Makes the status line at top when the dialog has one; answers its height (0 without).
+  int BuildStatusLine(int top, int width);
+  void SyncStatus();
 
   QtDialogManager& fManager;
   Boss* fDialog = nullptr;                // counted until the host closes it
@@ -88,4 +100,6 @@ class QtDialogWindow : public QDialog {
   // Children of the window.
   std::vector<QPushButton*> fWindowButtons;
   bool fSyncing = false;
+  QLabel* fStatus = nullptr;                        // a child of the window
+  std::unique_ptr<StatusObserver> fStatusObserver;  // attached to the dialog while it is the host's
 };
