@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 #include "IKinsokuTable.h"
@@ -16,8 +21,11 @@
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
+#include "doc/TextInsertion.h"
+#include "doc/UndoName.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDocumentTextWidget.h"
+#include "qt/QtPageExport.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/SelectionManager.h"
@@ -36,6 +44,11 @@ QString DefaultChooser(QWidget* parent, bool forSaving, const QString& current) 
                    : QFileDialog::getOpenFileName(parent, QObject::tr("Open Document"), current, kFileFilter);
 }
 
+QString DefaultTransferChooser(QWidget* parent, bool forSaving, const QString& current, const QString& filter) {
+  return forSaving ? QFileDialog::getSaveFileName(parent, QObject::tr("Export Page"), current, filter)
+                   : QFileDialog::getOpenFileName(parent, QObject::tr("Import Text"), current, filter);
+}
+
 QString SetNameOf(Document& doc, UID set) {
   if (!set) return QStringLiteral("no kinsoku set");
   InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA)));
@@ -48,10 +61,14 @@ QString SetNameOf(Document& doc, UID set) {
 }  // namespace
 
 QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure)
-    : fSession(session), fDocument(&document), fDialogs(dialogs), fMeasure(measure), fChooser(DefaultChooser) {
+    : fSession(session),
+      fDocument(&document),
+      fDialogs(dialogs),
+      fChooser(DefaultChooser),
+      fTransferChooser(DefaultTransferChooser) {
   setAttribute(Qt::WA_DeleteOnClose);
+  if (measure != 0) document.OpenAtMeasure(measure);
   fText = new QtDocumentTextWidget(document, this);
-  fText->SetMeasure(measure);
   fScroll = new QScrollArea(this);
   fScroll->setWidget(fText);
   fScroll->setWidgetResizable(true);
@@ -62,6 +79,7 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   fStatus->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(fStatus, 1);
   BuildMenus();
+  BuildMeasureBar();
   const QSize text = fText->sizeHint();
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 900);
   const int width = text.width() + 24 + (screen.width() >= text.width() + 24 + kDialogRoom ? kDialogRoom : 0);
@@ -71,6 +89,8 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
+    connect(clipboard, &QClipboard::dataChanged, this, [this] { RefreshFromModel(); });
   RefreshFromModel();
 }
 
@@ -98,6 +118,10 @@ void QtDocumentWidget::BuildMenus() {
   add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
   add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
   file->addSeparator();
+  add(file, Command::kImportText, tr("&Import Text..."), QKeySequence(), [this] { ImportText(); });
+  add(file, Command::kExportPDF, tr("Export Page as P&DF..."), QKeySequence(), [this] { ExportPage("pdf"); });
+  add(file, Command::kExportPNG, tr("Export Page as P&NG..."), QKeySequence(), [this] { ExportPage("png"); });
+  file->addSeparator();
   add(file, Command::kQuit, tr("&Quit"), QKeySequence::Quit, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* window = qobject_cast<QtDocumentWidget*>(w); window && window->isVisible() && !window->close()) return;
@@ -109,6 +133,8 @@ void QtDocumentWidget::BuildMenus() {
   add(edit, Command::kRedo, tr("&Redo"), QKeySequence::Redo, [this] {
     if (fDocument && !HasOpenDialog() && fDocument->Redo()) RefreshFromModel();
   });
+  edit->addSeparator();
+  add(edit, Command::kPaste, tr("&Paste"), QKeySequence::Paste, [this] { Paste(); });
 
   // The plug-ins' entries, each in the menu its resource names (translated), in load order.
   std::map<std::string, QMenu*> menus;
@@ -124,6 +150,26 @@ void QtDocumentWidget::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
     fEntries[id] = action;
   }
+}
+
+void QtDocumentWidget::BuildMeasureBar() {
+  QToolBar* bar = addToolBar(tr("Text"));
+  bar->setObjectName(QStringLiteral("TextBar"));
+  bar->setMovable(false);
+  auto* label = new QLabel(tr("&Measure:"), bar);
+  fMeasureBox = new QSpinBox(bar);
+  fMeasureBox->setObjectName(QStringLiteral("MeasureBox"));
+  fMeasureBox->setRange(Measure::kMin, Measure::kMax);
+  fMeasureBox->setSuffix(tr(" characters per line"));
+  fMeasureBox->setAccessibleName(tr("Measure"));
+  // Typing 150 composes once, at the end, not at 1 and 15 on the way.
+  fMeasureBox->setKeyboardTracking(false);
+  label->setBuddy(fMeasureBox);
+  bar->addWidget(label);
+  bar->addWidget(fMeasureBox);
+  connect(fMeasureBox, &QSpinBox::valueChanged, this, [this](int value) {
+    if (fDocument && fDocument->GetMeasure() != value && fDocument->SetMeasure(value)) RefreshFromModel();
+  });
 }
 
 void QtDocumentWidget::PlaceDialog(QWidget* dialog) {
@@ -180,8 +226,29 @@ void QtDocumentWidget::RefreshFromModel() {
   const bool free = !HasOpenDialog();
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
   CommandAction(Command::kRedo)->setEnabled(free && fDocument->RedoDepth() > 0);
+  RefreshUndoNames();
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  CommandAction(Command::kPaste)->setEnabled(free && clipboard && !clipboard->text().isEmpty());
+  for (Command c : {Command::kImportText, Command::kExportPDF, Command::kExportPNG}) CommandAction(c)->setEnabled(free);
+  fMeasureBox->setEnabled(free);
+  if (fMeasureBox->value() != fDocument->GetMeasure()) {
+    const QSignalBlocker quiet(fMeasureBox);
+    fMeasureBox->setValue(fDocument->GetMeasure());
+  }
   if (isActiveWindow() || QApplication::activeWindow() == nullptr) RefreshEntries();
   RefreshStatus();
+}
+
+void QtDocumentWidget::RefreshUndoNames() {
+  const Translations& translations = fSession.Service<Translations>();
+  const Database& db = fDocument->GetDatabase();
+  for (const bool undo : {true, false}) {
+    QString text =
+        QString::fromStdString(UndoCommandText(translations, undo, undo ? db.NextUndoName() : db.NextRedoName()));
+    // A set's name is shown as it is: an "&" in it is no mnemonic.
+    text.replace('&', QStringLiteral("&&"));
+    CommandAction(undo ? Command::kUndo : Command::kRedo)->setText(QStringLiteral("&") + text);
+  }
 }
 
 void QtDocumentWidget::RefreshStatus() {
@@ -216,7 +283,7 @@ void QtDocumentWidget::RefreshStatus() {
   parts << tr("%1 lines in %2 stories at %3 characters")
                .arg(fText->TotalLineCount())
                .arg(fDocument->StoryCount())
-               .arg(fMeasure);
+               .arg(fDocument->GetMeasure());
   fStatus->setText(parts.join(QStringLiteral("   ·   ")));
 }
 
@@ -255,9 +322,70 @@ bool QtDocumentWidget::SaveAs() {
   return bool(result);
 }
 
+bool QtDocumentWidget::ImportText() {
+  if (!fDocument || HasOpenDialog()) return false;
+  const QString folder = QFileInfo(QString::fromStdString(fDocument->GetPath())).path();
+  const QString path = fTransferChooser(this, false, fDocument->GetPath().empty() ? QString() : folder,
+                                        tr("Text files (*.txt *.text);;All files (*)"));
+  if (path.isEmpty()) return false;
+  std::string message;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a novel takes a moment
+  const bool imported = TextInsertion::ImportFile(*fDocument, path.toStdString(), &message);
+  QGuiApplication::restoreOverrideCursor();
+  if (!imported) {
+    ShowProblem(message);
+    return false;
+  }
+  RefreshFromModel();
+  ShowSelection();
+  return true;
+}
+
+bool QtDocumentWidget::Paste() {
+  if (!fDocument || HasOpenDialog()) return false;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  std::string message;
+  if (!TextInsertion::Paste(*fDocument, clipboard ? clipboard->text().toStdString() : std::string(), &message)) {
+    ShowProblem(message);
+    return false;
+  }
+  RefreshFromModel();
+  ShowSelection();
+  return true;
+}
+
+bool QtDocumentWidget::ExportPage(const QString& suffix) {
+  if (!fDocument || HasOpenDialog()) return false;
+  QString name = QString::fromStdString(fDocument->GetPath());
+  if (name.isEmpty()) name = QString::fromStdString(fDocument->GetTitle());
+  if (name.endsWith(QLatin1String(".kdoc"))) name.chop(5);
+  const QString filter = suffix == QLatin1String("pdf") ? tr("PDF files (*.pdf)") : tr("PNG images (*.png)");
+  QString path = fTransferChooser(this, true, name + '.' + suffix, filter);
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffix;
+  QString error;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool written = QtPageExport::Write(*fDocument, path, &error);
+  QGuiApplication::restoreOverrideCursor();
+  if (!written) ShowProblem(error.toStdString());
+  return written;
+}
+
+void QtDocumentWidget::ShowSelection() {
+  const SelectionManager& selection = fDocument->Selection();
+  for (int32 i = 0; i < fDocument->StoryCount(); ++i) {
+    if (fDocument->StoryUID(i) != selection.GetStoryUID()) continue;
+    int32 start = 0, end = 0;
+    selection.GetRange(&start, &end);
+    const QRect cell = fText->CellRect(i, end);
+    fScroll->ensureVisible(cell.center().x(), cell.center().y(), 40, 80);
+  }
+}
+
 QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {
-  auto* window = new QtDocumentWidget(fSession, document, fDialogs, fMeasure);
+  auto* window = new QtDocumentWidget(fSession, document, fDialogs);
   window->SetFileChooser(fChooser);
+  window->SetTransferChooser(fTransferChooser);
   window->show();
   return window;
 }
