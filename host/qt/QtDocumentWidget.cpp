@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -364,10 +365,17 @@ bool QtDocumentWidget::ExportPage(const QString& suffix) {
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffix;
   QString error;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool written = QtPageExport::Write(*fDocument, path, &error);
-  QGuiApplication::restoreOverrideCursor();
-  if (!written) ShowProblem(error.toStdString());
+  // A proof of a novel runs to thousands of pages: it says how far it is and may be stopped.
+  QProgressDialog progress(tr("Exporting the page..."), tr("Cancel"), 0, 0, this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  const bool written = QtPageExport::Write(*fDocument, path, &error, [&progress](int done, int pages) {
+    progress.setMaximum(pages);
+    progress.setValue(done);
+    return !progress.wasCanceled();
+  });
+  progress.reset();
+  if (!written && !error.isEmpty()) ShowProblem(error.toStdString());
   return written;
 }
 

@@ -1,5 +1,6 @@
 #include "qt/QtPageExport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -145,7 +146,7 @@ struct Placement {
   int fTop;
 };
 
-bool WritePDF(Document& document, const QString& path, QString* error) {
+bool WritePDF(Document& document, const QString& path, QString* error, const QtPageExport::Progress& progress) {
   QPdfWriter writer(path);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -198,6 +199,12 @@ bool WritePDF(Document& document, const QString& path, QString* error) {
   for (const Placement& at : placements) {
     if (at.fPage != current) {
       foot(current);
+      if (progress && !progress(current + 1, pages)) {
+        p.end();
+        QFile::remove(path);
+        error->clear();
+        return false;
+      }
       writer.newPage();
       current = at.fPage;
     }
@@ -224,9 +231,9 @@ bool WritePDF(Document& document, const QString& path, QString* error) {
 
 namespace QtPageExport {
 
-bool Write(Document& document, const QString& path, QString* error) {
+bool Write(Document& document, const QString& path, QString* error, const Progress& progress) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("pdf")) return WritePDF(document, path, error);
+  if (suffix == QLatin1String("pdf")) return WritePDF(document, path, error, progress);
   if (suffix == QLatin1String("png")) return WritePNG(document, path, error);
   *error = QStringLiteral("Cannot export \"%1\": name a .pdf or a .png file.").arg(path);
   return false;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Document;
 
@@ -19,8 +20,12 @@ namespace QtPageExport {
 
 inline constexpr int kMaxImageHeight = 32767;
 
+// Told after each page of a PDF how many are done of how many; answers false to stop.
+using Progress = std::function<bool(int done, int pages)>;
+
 // Writes the proof to path as PDF or PNG, chosen by its suffix (.pdf, .png, in any case); false
-// with *error, a sentence naming the file, when the suffix is neither or the file cannot be written.
-bool Write(Document& document, const QString& path, QString* error);
+// with *error, a sentence naming the file, when the suffix is neither or the file cannot be written,
+// and false with *error empty when progress stopped it (the file is removed then).
+bool Write(Document& document, const QString& path, QString* error, const Progress& progress = Progress());
 
 }  // namespace QtPageExport

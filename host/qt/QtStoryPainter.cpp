@@ -150,11 +150,15 @@ void QtStoryPainter::PaintLine(QPainter& p, const Story& s, size_t line, const S
   const int left = TextLeft();
   const int top = s.fFirstLine + int(line) * kLinePitch;
   const int measureWidth = fMeasure * kCell;
-  // The measure as a row of faint cells, closed at its end.
+  // The measure as a row of faint cells, closed at its end; in one call, which a PDF of a
+  // thousand pages feels.
   p.setPen(kGridLine);
-  for (int c = 0; c <= fMeasure; ++c) p.drawLine(left + c * kCell, top, left + c * kCell, top + kCell);
-  p.drawLine(left, top, left + measureWidth, top);
-  p.drawLine(left, top + kCell, left + measureWidth, top + kCell);
+  QList<QLine> grid;
+  grid.reserve(fMeasure + 3);
+  for (int c = 0; c <= fMeasure; ++c) grid.append(QLine(left + c * kCell, top, left + c * kCell, top + kCell));
+  grid.append(QLine(left, top, left + measureWidth, top));
+  grid.append(QLine(left, top + kCell, left + measureWidth, top + kCell));
+  p.drawLines(grid);
   p.setPen(kMeasureLine);
   p.drawLine(left + measureWidth, top - 3, left + measureWidth, top + kCell + 3);
   p.setFont(fNumberFont);
