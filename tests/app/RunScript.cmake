@@ -1,6 +1,7 @@
 # Runs one script test: kedhost --script on a copy of SCRIPT in the fresh folder WORK, with
 # QT_QPA_PLATFORM=offscreen, KED_CONFIG_DIR=WORK/config and the English locale. "@WORK@" in the
-# script stands for WORK, "@LONG@" for a folder name of 250 bytes. Lines of the script that begin
+# script stands for WORK, "@LONG@" for a folder name of 250 bytes, "@TEXTS@" for the folder of
+# text files beside the scripts (texts/). Lines of the script that begin
 # with "#!" set up the run or say what else is checked:
 #   #! folder DIR             WORK/DIR (and its parents) is made before the run
 #   #! open FILE              the run opens WORK/FILE as its document; the sample document is saved
@@ -16,6 +17,7 @@
 #   #! output REGEX           standard output must match REGEX
 #   #! stderr REGEX           standard error must match REGEX
 #   #! png FILE               WORK/FILE must be a PNG file
+#   #! pdf FILE               WORK/FILE must be a PDF file
 #   #! list-sets FILE REGEX   `kedhost --list-sets WORK/FILE` must succeed and print a match of REGEX
 # Without "#! fails" the run must succeed.
 cmake_minimum_required(VERSION 3.25)
@@ -31,6 +33,8 @@ file(READ ${SCRIPT} text)
 string(REPEAT "long-name-" 25 long)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
 string(REPLACE "@LONG@" "${long}" text "${text}")
+get_filename_component(scripts ${SCRIPT} DIRECTORY)
+string(REPLACE "@TEXTS@" "${scripts}/texts" text "${text}")
 get_filename_component(scriptName ${SCRIPT} NAME)
 set(copy ${WORK}/${scriptName})
 file(WRITE ${copy} "${text}")
@@ -130,6 +134,16 @@ foreach(line ${directives})
       file(SIZE ${png} size)
       if(NOT signature STREQUAL "89504e470d0a1a0a" OR size LESS 1000)
         string(APPEND failures "${png} is no PNG image (signature ${signature}, ${size} bytes)\n")
+      endif()
+    endif()
+  elseif(line MATCHES "^#! pdf ([^ ]+)$")
+    set(pdf ${WORK}/${CMAKE_MATCH_1})
+    if(NOT EXISTS ${pdf})
+      string(APPEND failures "no PDF file was written at ${pdf}\n")
+    else()
+      file(READ ${pdf} signature LIMIT 5 HEX)
+      if(NOT signature STREQUAL "255044462d")
+        string(APPEND failures "${pdf} is no PDF file (its signature is ${signature})\n")
       endif()
     endif()
   elseif(line MATCHES "^#! list-sets ([^ ]+) (.*)$")
