@@ -33,19 +33,15 @@ const Row kRows[] = {
 };
 
 void AddUndoStrings(Translations& translations) {
-  std::map<std::string, std::string> en, ja, ko, zhCN, zhTW;
+  std::map<std::string, std::map<std::string, std::string>> tables;  // locale -> key -> text
   for (const Row& row : kRows) {
-    en[row.fKey] = row.fKey;
-    ja[row.fKey] = row.fJapanese;
-    ko[row.fKey] = row.fKorean;
-    zhCN[row.fKey] = row.fSimplifiedChinese;
-    zhTW[row.fKey] = row.fTraditionalChinese;
+    tables["en_US"][row.fKey] = row.fKey;
+    tables["ja_JP"][row.fKey] = row.fJapanese;
+    tables["ko_KR"][row.fKey] = row.fKorean;
+    tables["zh_CN"][row.fKey] = row.fSimplifiedChinese;
+    tables["zh_TW"][row.fKey] = row.fTraditionalChinese;
   }
-  translations.AddTable("en_US", en);
-  translations.AddTable("ja_JP", ja);
-  translations.AddTable("ko_KR", ko);
-  translations.AddTable("zh_CN", zhCN);
-  translations.AddTable("zh_TW", zhTW);
+  for (const auto& [locale, table] : tables) translations.AddTable(locale, table);
 }
 
 HostStrings gStrings(AddUndoStrings);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
@@ -90,8 +91,17 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
-  if (QClipboard* clipboard = QGuiApplication::clipboard())
-    connect(clipboard, &QClipboard::dataChanged, this, [this] { RefreshFromModel(); });
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    auto offered = [this, clipboard] {
+      const QMimeData* data = clipboard->mimeData();
+      fClipboardHasText = data && data->hasText();
+    };
+    offered();
+    connect(clipboard, &QClipboard::dataChanged, this, [this, offered] {
+      offered();
+      RefreshFromModel();
+    });
+  }
   RefreshFromModel();
 }
 
@@ -228,8 +238,7 @@ void QtDocumentWidget::RefreshFromModel() {
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
   CommandAction(Command::kRedo)->setEnabled(free && fDocument->RedoDepth() > 0);
   RefreshUndoNames();
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  CommandAction(Command::kPaste)->setEnabled(free && clipboard && !clipboard->text().isEmpty());
+  CommandAction(Command::kPaste)->setEnabled(free && fClipboardHasText);
   for (Command c : {Command::kImportText, Command::kExportPDF, Command::kExportPNG}) CommandAction(c)->setEnabled(free);
   fMeasureBox->setEnabled(free);
   if (fMeasureBox->value() != fDocument->GetMeasure()) {

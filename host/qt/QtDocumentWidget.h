@@ -102,4 +102,7 @@ class QtDocumentWidget : public QMainWindow {
   std::map<ActionID, QAction*> fEntries;
   FileChooser fChooser;
   TransferChooser fTransferChooser;
+  // Whether the clipboard offers text, as it last said (asking it for its text on every refresh
+  // could wait on another program).
+  bool fClipboardHasText = false;
 };
