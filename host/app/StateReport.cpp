@@ -19,7 +19,7 @@
 #include "text/CharacterCodes.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
-#include "text/LineBreaker.h"
+#include "text/LineBreakerRuns.h"
 #include "text/SelectionManager.h"
 #include "text/StoryText.h"
 #include "ui/Dialog.h"
@@ -317,7 +317,6 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
   const std::u32string& text = story.GetText().Chars();
   s.Set("text", UTF8(text));
   Json runs = Json::Array();
-  std::vector<KinsokuRun> breakRuns;
   for (const StoryRun& run : story.Runs()) {
     Json r = Json::Object();
     r.Set("start", run.fStart);
@@ -325,14 +324,10 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
     r.Set("uid", run.fSet);
     r.Set("set", run.fSet ? Json(TableName(session, db, run.fSet)) : Json());
     runs.Push(r);
-    KinsokuRun k;
-    k.fLength = size_t(run.fEnd - run.fStart);
-    if (run.fSet) k.fClasses = KinsokuTableLists(db, run.fSet);
-    breakRuns.push_back(std::move(k));
   }
   s.Set("runs", runs);
   Json lines = Json::Array();
-  const auto starts = LineBreaker::BreakLines(text, measure, breakRuns);
+  const auto starts = LineBreaker::BreakLines(text, measure, LineBreakerRuns(db, story));
   for (std::u32string_view line : LineBreaker::Lines(text, starts)) lines.Push(UTF8(std::u32string(line)));
   s.Set("lines", lines);
   return s;

@@ -8,8 +8,8 @@
 #include "doc/Document.h"
 #include "qt/QtGraphicsPort.h"
 #include "runtime/Settings.h"
-#include "text/KinsokuTableRecords.h"
 #include "text/LineBreaker.h"
+#include "text/LineBreakerRuns.h"
 #include "text/StoryText.h"
 #include "ui/FontManager.h"
 
@@ -71,15 +71,7 @@ std::vector<QtStoryPainter::Story> QtStoryPainter::Compose(int32 measure, int to
     layout.fFirstLine = y + kCaption;
     if (text) {
       layout.fText = text->GetText().Chars();
-      std::vector<KinsokuRun> runs;
       for (const StoryRun& r : text->Runs()) {
-        KinsokuRun run;
-        run.fLength = size_t(r.fEnd - r.fStart);
-        if (r.fSet) {
-          const KinsokuLists lists = KinsokuTableLists(fDocument.GetDatabase(), r.fSet);
-          std::copy(lists.begin(), lists.end(), run.fClasses.begin());
-        }
-        runs.push_back(std::move(run));
         Story::Run shown{r.fStart, r.fEnd, r.fSet, QString(), fDefaultFont};
         const std::string key = NameKeyOf(fDocument, r.fSet, &shown.fSetName);
         if (key == "kKoreanKinsokuName") shown.fFont = fKoreanFont;
@@ -89,7 +81,8 @@ std::vector<QtStoryPainter::Story> QtStoryPainter::Compose(int32 measure, int to
         if (r.fSet && std::find(fSetOrder.begin(), fSetOrder.end(), r.fSet) == fSetOrder.end())
           fSetOrder.push_back(r.fSet);
       }
-      layout.fLineStarts = LineBreaker::BreakLines(layout.fText, fMeasure, runs);
+      layout.fLineStarts =
+          LineBreaker::BreakLines(layout.fText, fMeasure, LineBreakerRuns(fDocument.GetDatabase(), *text));
     } else {
       layout.fLineStarts = {0};
     }

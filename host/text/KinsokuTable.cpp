@@ -4,6 +4,7 @@
 #include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
+#include "text/KinsokuClassTable.h"
 
 namespace {
 constexpr const char* kSource = "host/text/KinsokuTable";
@@ -41,6 +42,7 @@ void KinsokuTable::SetChars(int32 list, const WideString& chars) {
   if (Boss* boss = Boss::Of(Owner()))
     if (Database* db = Database::From(boss->GetDataBase())) NameSave(*db, *boss);
   fLists[size_t(list)] = chars.Chars();
+  fClassTable.reset();
 }
 
 void KinsokuTable::PreDirty() {
@@ -70,7 +72,13 @@ bool KinsokuTable::ReadState(RecordReader& in) {
   if (!in.Ok()) return false;
   fEditable = editable;
   fLists = std::move(lists);
+  fClassTable.reset();
   return true;
+}
+
+std::shared_ptr<const KinsokuClassTable> KinsokuTable::ClassTable() const {
+  if (!fClassTable) fClassTable = KinsokuClassTable::Make(fLists);
+  return fClassTable;
 }
 
 bool KinsokuTableName::IsBuiltIn() const {

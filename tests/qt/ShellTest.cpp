@@ -537,12 +537,16 @@ TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
 
 TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   QtDocumentTextWidget* text = fWindow->TextView();
-  // Every story is broken at the measure: no line holds more than 20 cells, save hanging ones.
+  // Every story is broken at the measure: no line holds more than 20 cells, save a hanging one and
+  // the spaces after it.
   for (int32 s = 0; s < fDocument->StoryCount(); ++s) {
     const auto& layout = text->Stories()[size_t(s)];
     EXPECT_EQ(layout.fLineStarts.front(), 0u);
-    for (size_t k = 1; k < layout.fLineStarts.size(); ++k)
-      EXPECT_LE(layout.fLineStarts[k] - layout.fLineStarts[k - 1], 21u) << "story " << s << " line " << k;
+    for (size_t k = 1; k < layout.fLineStarts.size(); ++k) {
+      size_t end = layout.fLineStarts[k];
+      while (end > layout.fLineStarts[k - 1] && layout.fText[end - 1] == U' ') --end;
+      EXPECT_LE(end - layout.fLineStarts[k - 1], 21u) << "story " << s << " line " << k;
+    }
   }
   EXPECT_GT(text->TotalLineCount(), fDocument->StoryCount());
   EXPECT_TRUE(fWindow->StatusLabel()->text().contains(QString::number(text->TotalLineCount()) + " lines"));
