@@ -384,7 +384,8 @@ void ScriptDriver::RequireGuiApplication() {
 }
 
 void ScriptDriver::SetMeasure(int measure) {
-  if (Document* doc = fSession.Service<Documents>().Front()) doc->OpenAtMeasure(measure);
+  Document* doc = fSession.Service<Documents>().Front();
+  if (doc && measure != 0) doc->OpenAtMeasure(measure);
 }
 
 Json ScriptDriver::State() const {

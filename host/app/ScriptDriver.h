@@ -44,7 +44,7 @@ class ScriptDriver {
   int RunText(const std::string& text, const std::string& name);
 
   // Gives the front document the measure as the program opens it (kedhost --measure; see
-  // Document::OpenAtMeasure); the `measure` command changes it later.
+  // Document::OpenAtMeasure; 0: its own); the `measure` command changes it later.
   void SetMeasure(int measure);
 
  private:

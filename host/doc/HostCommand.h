@@ -23,8 +23,8 @@ class HostCommand : public CKedPart<ICommand> {
   // hears the command after it was done.
   UID OwnerUID(const Database& db) const;
   // What the command's undo step is called, read before the change is made (a deleted set's name
-  // is gone after it).
-  virtual UndoName StepName(const Database& db) const = 0;
+  // is gone after it). Empty: a step without a name, for which the Edit menu says only "Undo".
+  virtual UndoName StepName(const Database&) const { return UndoName(); }
   // Makes the change; kFailure when it cannot be made, having changed nothing.
   virtual ErrorCode Do(Database& db) = 0;
 
