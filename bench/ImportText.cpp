@@ -6,7 +6,8 @@
 //
 // A good result: linear in the size (8 MB takes about eight times 1 MB), and an 8 MB novel in
 // well under a second, so that a typesetter never waits on it; a paste costs what copying the story
-// costs, a few milliseconds even in the 8 MB novel.
+// (and keeping its state for undo) costs, linear in the story: a few milliseconds in the 1 MB novel,
+// tens in the 8 MB one.
 #include <fstream>
 
 #include "BenchHost.h"
