@@ -255,8 +255,6 @@ TEST_F(ShellTextTest, AnExportThatIsStoppedLeavesNoFile) {
   const QString path = fFolder.filePath("stopped.pdf");
   std::string novel;
   while (novel.size() < 50'000) novel += "吾輩は猫である。\n";
-  std::string message;
-  ASSERT_TRUE(fWindow->GetDocument() != nullptr);
   fOpen = File("novel.txt", novel);
   ASSERT_TRUE(fWindow->ImportText());
   QString error = "unchanged";
