@@ -141,8 +141,7 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
       code = 1;
     } else {
       std::unique_ptr<StateFile> state;
-      if (!options.fStateFile.empty())
-        state = std::make_unique<StateFile>(session, options.fStateFile, options.fMeasure);
+      if (!options.fStateFile.empty()) state = std::make_unique<StateFile>(session, options.fStateFile);
       QPointer<QtDocumentWidget> window = new QtDocumentWidget(session, *document, dialogs, options.fMeasure);
       window->show();
       if (!options.fWarnings.empty() && options.fScreenshotPath.empty()) {

@@ -23,7 +23,10 @@
 #include "doc/Documents.h"
 #include "doc/KinsokuSetFile.h"
 #include "doc/KinsokuSetImport.h"
+#include "doc/Measure.h"
+#include "doc/TextInsertion.h"
 #include "qt/DialogRenderer.h"
+#include "qt/QtPageExport.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
@@ -295,6 +298,9 @@ const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) 
        "a document file and the names of the sets to import from it (none: all its own sets)"},
       {"import-set", 1, 1, [](D& d, const Line& l) { d.ImportSet(l); }, "a kinsoku set file"},
       {"export-set", 2, 2, [](D& d, const Line& l) { d.ExportSet(l); }, "a set's name and a file"},
+      {"import-text", 1, 1, [](D& d, const Line& l) { d.ImportText(l); }},
+      {"paste", 1, 1, [](D& d, const Line& l) { d.Paste(l); }},
+      {"export", 1, 1, [](D& d, const Line& l) { d.Export(l); }},
   };
   const std::string wanted = Lower(name);
   for (const Command& c : kCommands)
@@ -368,9 +374,29 @@ void ScriptDriver::GiveKeyFocus(Boss* widget, const std::string& name) const {
     Fail("the widget \"" + name + "\" cannot take the key focus (it takes none, or it is hidden or disabled)");
 }
 
+Document& ScriptDriver::FrontDocument() const {
+  Document* doc = fSession.Service<Documents>().Front();
+  if (!doc) Fail("no document is open");
+  return *doc;
+}
+
+void ScriptDriver::RequireGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  // Headless unless told otherwise: the script driver has no windows.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kedhost";
+  static char* argv[] = {name, nullptr};
+  fApp = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void ScriptDriver::SetMeasure(int measure) {
+  Document* doc = fSession.Service<Documents>().Front();
+  if (doc && measure != 0) doc->OpenAtMeasure(measure);
+}
+
 Json ScriptDriver::State() const {
   ReportOptions options;
-  options.fMeasure = fMeasure;
   options.fDialogMark = fDialogMark;
   return StateReport::Build(fSession, options);
 }
@@ -629,14 +655,7 @@ void ScriptDriver::Render(const Line& line) {
   Boss* front = FrontDialog();
   if (!front) Fail("no dialog is open, so there is nothing to render");
   if (line.fTokens[1].fText.empty()) Fail("\"render\" was given an empty file name");
-  if (!QGuiApplication::instance()) {
-    // Headless unless told otherwise: the script driver has no windows.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kedhost";
-    static char* argv[] = {name, nullptr};
-    fApp = std::make_unique<QGuiApplication>(argc, argv);
-  }
+  RequireGuiApplication();
   DialogRenderer renderer;
   QString error;
   if (!renderer.SavePNG(front, QString::fromStdString(line.fTokens[1].fText), &error))
@@ -670,8 +689,10 @@ void ScriptDriver::Expect(const Line& line) {
 
 void ScriptDriver::Measure(const Line& line) {
   const int32 measure = WholeArgument(line.fTokens[1].fText, "the measure");
-  if (measure < 1) Fail("the measure must be a whole number above 0");
-  fMeasure = measure;
+  Document& doc = FrontDocument();
+  if (!doc.SetMeasure(measure))
+    Fail("the measure " + std::to_string(measure) + " is outside " + std::to_string(Measure::kMin) + " to " +
+         std::to_string(Measure::kMax) + " characters per line");
 }
 
 void ScriptDriver::SetLocale(const Line& line) {
@@ -733,4 +754,30 @@ void ScriptDriver::ExportSet(const Line& line) {
   const UID uid = list ? list->GetTableUIDByName(KedString(name)) : kInvalidUID;
   if (!uid) Fail("there is no kinsoku set " + JsonQuote(name));
   if (StoreResult r = KinsokuSetFile::Write(path, KinsokuSetValuesOf(owner.GetDatabase(), uid)); !r) Fail(r.Describe());
+}
+
+// ---- Text in and proofs out ----
+
+void ScriptDriver::ImportText(const Line& line) {
+  RequireNoDialog("importing text");
+  const std::string& path = line.fTokens[1].fText;
+  if (path.empty()) Fail("\"import-text\" was given an empty file name");
+  std::string message;
+  if (!TextInsertion::ImportFile(FrontDocument(), path, &message)) Fail(message);
+}
+
+void ScriptDriver::Paste(const Line& line) {
+  RequireNoDialog("pasting");
+  std::string message;
+  if (!TextInsertion::Paste(FrontDocument(), line.fTokens[1].fText, &message)) Fail(message);
+}
+
+void ScriptDriver::Export(const Line& line) {
+  RequireNoDialog("exporting");
+  const std::string& path = line.fTokens[1].fText;
+  if (path.empty()) Fail("\"export\" was given an empty file name");
+  Document& doc = FrontDocument();
+  RequireGuiApplication();
+  QString error;
+  if (!QtPageExport::Write(doc, QString::fromStdString(path), &error)) Fail(error.toStdString());
 }

@@ -12,6 +12,7 @@
 #include "WidgetNames.h"
 #include "doc/Document.h"
 #include "doc/Documents.h"
+#include "doc/UndoName.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
@@ -335,13 +336,21 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
   return s;
 }
 
-Json DocumentState(Session& session, Document& doc, int32 measure) {
+// The name of a step as shown, null without one.
+Json StepName(Session& session, const UndoName* name) {
+  return name ? Json(name->Shown(session.Service<Translations>())) : Json();
+}
+
+Json DocumentState(Session& session, Document& doc) {
+  const int32 measure = doc.GetMeasure();
   Json d = Json::Object();
   d.Set("title", doc.GetTitle());
   d.Set("path", doc.GetPath());
   d.Set("modified", doc.IsModified());
   d.Set("undoDepth", doc.UndoDepth());
   d.Set("redoDepth", doc.RedoDepth());
+  d.Set("undoName", StepName(session, doc.GetDatabase().NextUndoName()));
+  d.Set("redoName", StepName(session, doc.GetDatabase().NextRedoName()));
   d.Set("measure", measure);
   d.Set("sets", SetsState(session, doc));
   Json stories = Json::Array();
@@ -429,7 +438,7 @@ Json Build(Session& session, const ReportOptions& options) {
 
   Documents& documents = session.Service<Documents>();
   Document* front = documents.Front();
-  state.Set("document", front ? DocumentState(session, *front, options.fMeasure) : Json());
+  state.Set("document", front ? DocumentState(session, *front) : Json());
   Json defaults;
   if (Workspace* workspace = documents.FindDefaults()) {
     defaults = Json::Object();

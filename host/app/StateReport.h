@@ -20,7 +20,9 @@
 //   menus          the menu entries: path, label, text, enabled (as of the last refresh while a
 //                  dialog is open)
 //   document       the front document (null when none): title, path, modified, undoDepth,
-//                  redoDepth, measure, sets, stories (text, runs, lines), selection
+//                  redoDepth, undoName, redoName (the steps' names as the Edit menu shows them,
+//                  null when there is none), measure (the document's), sets, stories (text, runs,
+//                  lines at the measure), selection
 //   defaults       the defaults' workspace when it is loaded (null otherwise): modified, sets
 //   objects        live (bosses alive), references, leftByDialogs (see ReportOptions)
 #pragma once
@@ -37,8 +39,6 @@ class Boss;
 class Session;
 
 struct ReportOptions {
-  // The measure, in character cells, at which the stories' lines are composed.
-  int32 fMeasure = 20;
   // The account's mark when the first dialog of the latest run of dialogs opened; with no dialog
   // open, the bosses made since then that are no records and still alive are "leftByDialogs".
   std::optional<ObjectAccount::Mark> fDialogMark;

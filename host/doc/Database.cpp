@@ -151,6 +151,16 @@ void Database::NoteBefore(UID uid) {
   fHistory.NoteBefore(uid, GetClass(uid), Snapshot(uid));
 }
 
+const UndoName* Database::NextUndoName() const {
+  const UndoStep* step = fHistory.NextUndo();
+  return step ? &step->fName : nullptr;
+}
+
+const UndoName* Database::NextRedoName() const {
+  const UndoStep* step = fHistory.NextRedo();
+  return step ? &step->fName : nullptr;
+}
+
 bool Database::Undo() {
   if (fSequenceDepth > 0 || fRestoring) {
     KedReportAssertion("undo refused while an undo sequence is open", kSource, __LINE__);

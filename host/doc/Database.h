@@ -88,6 +88,13 @@ class Database final : public IDataBase {
   void PreDirty(UID uid);
   int32 UndoDepth() const { return fHistory.UndoDepth(); }
   int32 RedoDepth() const { return fHistory.RedoDepth(); }
+  // Names the step of the open sequence, where the change is made (UndoHistory::NameOpenStep);
+  // does nothing while no sequence is open, so name a step after beginning its sequence.
+  void NameStep(const UndoName& name) { fHistory.NameOpenStep(name); }
+  // The names of the steps that Undo and Redo would take back or bring again; nil when there is
+  // none.
+  const UndoName* NextUndoName() const;
+  const UndoName* NextRedoName() const;
   bool Undo();
   bool Redo();
   // Forgets every step (a document just made or read).

@@ -1,8 +1,10 @@
 // A document window of the desktop shell: the document's text (QtDocumentTextWidget), a menu bar
-// with File (New, Open, Open Recent, Save, Save As, the kinsoku sets' import and export of
-// QtKinsokuSetCommands, Quit), Edit (Undo, Redo), the plug-ins' entries from the Menus service and
-// Help (the guide, About), a title with the file's name and a modified mark, and a status line with
-// the selection, its kinsoku set and the line counts.
+// with File (New, Open, Open Recent, Save, Save As, Import Text, Export Page as PDF and as PNG,
+// the kinsoku sets' import and export of QtKinsokuSetCommands, Quit), Edit (Undo and Redo, named
+// after the step they take back or bring again, and Paste), the plug-ins' entries from the Menus
+// service and Help (the guide, About), a tool bar with the document's measure, a title with the
+// file's name and a modified mark, and a status line with the selection, its kinsoku set and the
+// line counts.
 //
 // Choices of this face: the window leaves room beside the text for a dialog, and a dialog opened
 // over it is placed there when it fits, so that the text and its selection stay in sight; New and
@@ -15,6 +17,9 @@
 // Recent; an entry whose file has gone is dropped from it with a message when chosen. Kinsoku
 // documents dropped on the window open as Open opens them, each in a window of its own; anything
 // else dropped is refused in one message that names each item and why.
+// Import Text and Paste bring text in as TextInsertion says (the window then scrolls to where it
+// went); Export writes QtPageExport's proof. A step that cannot be done says why in an alert and
+// changes nothing.
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +33,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QSpinBox;
 class QtDialogManager;
 class QtDocumentTextWidget;
 class QtKinsokuSetCommands;
@@ -39,10 +45,16 @@ class QtDocumentWidget : public QMainWindow {
  public:
   // Answers the file to open (forSaving false) or to save to; empty: the user cancelled.
   using FileChooser = std::function<QString(QWidget* parent, bool forSaving, const QString& current)>;
-  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo, kGuide, kAbout };
+  // The same for the files the text comes from and goes to (a text file to import, a proof to
+  // export), of the kinds filter names as QFileDialog takes it.
+  using TransferChooser =
+      std::function<QString(QWidget* parent, bool forSaving, const QString& current, const QString& filter)>;
+  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo, kImportText, kExportPDF, kExportPNG, kPaste,
+                       kGuide, kAbout };
 
-  // document belongs to the session's Documents; the window closes it when it closes.
-  QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure = 20);
+  // document belongs to the session's Documents; the window closes it when it closes. A measure
+  // other than 0 is given to the document as the window opens it (Document::OpenAtMeasure).
+  QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure = 0);
   ~QtDocumentWidget() override;
 
   Document* GetDocument() const { return fDocument; }
@@ -55,6 +67,10 @@ class QtDocumentWidget : public QMainWindow {
   void SetFileChooser(FileChooser chooser) { fChooser = std::move(chooser); }
   // File's import and export of kinsoku sets, and the editor window's Export Set… button.
   QtKinsokuSetCommands* SetCommands() const { return fSetCommands; }
+  // The measure control: characters per line, 1 to 200, the document's own.
+  QSpinBox* MeasureBox() const { return fMeasureBox; }
+  void SetFileChooser(FileChooser chooser) { fChooser = std::move(chooser); }
+  void SetTransferChooser(TransferChooser chooser) { fTransferChooser = std::move(chooser); }
 
   // Performs a plug-in's menu entry on this window's document; false when it is disabled.
   bool PerformEntry(ActionID action);
@@ -63,6 +79,10 @@ class QtDocumentWidget : public QMainWindow {
 
   bool Save();
   bool SaveAs();
+  // Import Text, Paste and Export as the menu entries do them, after asking the choosers.
+  bool ImportText();
+  bool Paste();
+  bool ExportPage(const QString& suffix);
   // Opens path in another window; nil (after an alert) when it cannot be read.
   QtDocumentWidget* OpenPath(const QString& path);
   // Opens an entry of Open Recent; nil (after an alert) when it cannot be read, and dropped from
@@ -78,6 +98,9 @@ class QtDocumentWidget : public QMainWindow {
 
  private:
   void BuildMenus();
+  void BuildMeasureBar();
+  void RefreshUndoNames();
+  void ShowSelection();
   void PlaceDialog(QWidget* dialog);
   void RefreshEntries();
   void RefreshStatus();
@@ -90,8 +113,8 @@ class QtDocumentWidget : public QMainWindow {
   Session& fSession;
   Document* fDocument;
   QtDialogManager& fDialogs;
-  int32 fMeasure;
   QtDocumentTextWidget* fText = nullptr;
+  QSpinBox* fMeasureBox = nullptr;
   QScrollArea* fScroll = nullptr;
   QLabel* fStatus = nullptr;
   QtRecentMenu* fRecent = nullptr;
@@ -99,4 +122,8 @@ class QtDocumentWidget : public QMainWindow {
   std::map<ActionID, QAction*> fEntries;
   FileChooser fChooser;
   QtKinsokuSetCommands* fSetCommands = nullptr;  // a child of the window
+  TransferChooser fTransferChooser;
+  // Whether the clipboard offers text, as it last said (asking it for its text on every refresh
+  // could wait on another program).
+  bool fClipboardHasText = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,61 @@ TEST_F(ScriptRefusalsTest, AnAlertWithoutAFittingAnswerStopsTheRunForThePresente
     const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
     EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
   }
+}
+
+// Text that cannot come into a story, a measure no document has and a proof that cannot be written
+// stop the run at their line with why, and change nothing.
+TEST_F(ScriptRefusalsTest, TextMeasuresAndProofsThatCannotBeAreRefusedWithWhy) {
+  auto file = [this](const std::string& name, const std::string& bytes) {
+    std::ofstream(fWork / name, std::ios::binary) << bytes;
+  };
+  file("latin1.txt", "caf\xe9\n");
+  file("nul.txt", std::string("a\nb\0", 5));
+  file("utf16.txt", std::string("\xff\xfe"
+                                "a\0",
+                                4));
+  fs::create_directories(fWork / "folder");
+  struct Case {
+    const char* fWhat;
+    std::string fScript;  // the refused line is the last
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {"a file that is not there", "import-text @WORK@/missing.txt\n",
+       "Cannot open \"@WORK@/missing.txt\": No such file or directory."},
+      {"a folder", "import-text @WORK@/folder\n", "Cannot open \"@WORK@/folder\": it is not a file."},
+      {"bytes that are no UTF-8", "import-text @WORK@/latin1.txt\n",
+       "Cannot import \"@WORK@/latin1.txt\": it is not UTF-8 text: byte 0xE9 on line 1 is no part of a UTF-8 "
+       "character."},
+      {"a NUL", "import-text @WORK@/nul.txt\n",
+       "Cannot import \"@WORK@/nul.txt\": it holds a NUL character on line 2."},
+      {"UTF-16", "import-text @WORK@/utf16.txt\n", "Cannot import \"@WORK@/utf16.txt\": it is UTF-16 text, not UTF-8."},
+      {"an empty file name", "import-text \"\"\n", "\"import-text\" was given an empty file name"},
+      {"an empty paste", "paste \"\"\n", "Cannot paste: the clipboard holds no text."},
+      {"a paste while the editor is open", kOpen + "paste \"a\"\n",
+       "pasting is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+      {"a measure of 0", "measure 0\n", "the measure 0 is outside 1 to 200 characters per line"},
+      {"a measure past 200", "measure 201\n", "the measure 201 is outside 1 to 200 characters per line"},
+      {"an export of another kind", "export @WORK@/proof.jpg\n",
+       "Cannot export \"@WORK@/proof.jpg\": name a .pdf or a .png file."},
+      {"an export into a folder that is not there", "export @WORK@/none/proof.pdf\n",
+       "Cannot export \"@WORK@/none/proof.pdf\": the file cannot be written."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    auto work = [this](std::string text) {
+      for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+      return text;
+    };
+    const std::string name = "text" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, work(c.fScript + "expect document.undoDepth 0\n"));
+    EXPECT_EQ(o.fCode, 1);
+    const int line = int(std::count(c.fScript.begin(), c.fScript.end(), '\n'));
+    const std::string expected = name + ":" + std::to_string(line) + ": error: " + work(c.fMessage);
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "\nstderr: " << o.fErr;
+  }
+  EXPECT_FALSE(fs::exists(fWork / "proof.jpg"));
 }
 
 // What was read before is still read the same: quoted and hexadecimal numbers, scroll values
