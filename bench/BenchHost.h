@@ -19,6 +19,7 @@
 #include "IKinsokuDlgSetManager.h"
 #include "IKinsokuTable.h"
 #include "IPanelControlData.h"
+#include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "UserSets.h"
@@ -26,9 +27,11 @@
 #include "runtime/Boss.h"
 #include "runtime/PluginLoader.h"
 #include "runtime/Session.h"
+#include "runtime/Settings.h"
 #include "text/KinsokuTableList.h"
 #include "text/StoryText.h"
 #include "ui/DialogStack.h"
+#include "ui/FontManager.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
 
@@ -104,6 +107,13 @@ class BenchHost {
     return panel ? panel->FindWidget(id, kAllWidgetLevels) : nullptr;
   }
 
+  // Scrolls table 0 as typing at the end of its class does: the row of the end cell becomes the
+  // first visible one. (The scroll bar's maximum may lie rows further on, where nothing is shown.)
+  static void ScrollToEndCell(Boss* dialog, size_t classLength) {
+    InterfacePtr<IScrollBarData> bar(Widget(dialog, kKinsokuDlgScrollBar0WidgetID), IID_ISCROLLBARDATA);
+    if (bar) bar->SetValue(int32(classLength / 15 * 10), kTrue, kTrue);
+  }
+
  private:
   std::unique_ptr<Session> fSession;
 };
@@ -112,5 +122,25 @@ class BenchHost {
 inline std::u32string Ideographs(size_t count, char32_t first = 0x4E00) {
   std::u32string out;
   for (size_t i = 0; i < count; ++i) out.push_back(char32_t(first + i));
+  return out;
+}
+
+// count characters, every other one a CJK ideograph from U+4E00 and the others, from U+2000 on,
+// characters that the default font's face lacks and another installed face has: a class in which
+// half of the cells are drawn from a fallback face.
+inline std::u32string HalfFromFallbackFaces(Session& session, size_t count) {
+  std::u32string out;
+  FontManager* mgr = FontManager::Of(session);
+  FontFace face;
+  if (!mgr || !mgr->FindFace(session.Service<Settings>().GetString(Settings::kDefaultFontKey), &face)) return out;
+  char32_t ideograph = 0x4E00, other = 0x2000;
+  while (out.size() < count && other < 0x10000) {
+    if (out.size() % 2 == 0) {
+      out.push_back(ideograph++);
+    } else {
+      while (other < 0x10000 && (mgr->HasGlyph(face, other) || !mgr->FindGlyphFace(face, other))) ++other;
+      out.push_back(other++);
+    }
+  }
   return out;
 }

@@ -3,105 +3,47 @@
 // show the growth), in runs of about 1,000 characters that alternate between Japanese hard,
 // Japanese soft, the user set "Newspaper" and no set.
 //
-// - ComposeStory: the whole path of the window: the runs read from the story, each run's four
-//   classes read from its table record, then LineBreaker::BreakLines.
+// - ComposeStory: the whole path of the window: the runs read from the story, each run's class
+//   table taken from its set's record, then LineBreaker::BreakLines.
 // - BreakLines: the line breaker alone on runs gathered beforehand.
 //
 // A good result: a 50,000-character story composes in well under 50 ms (a keystroke's
 // recomposition is not felt), and the time grows linearly with the length (200,000 takes about
 // four times as long) and hardly with the measure.
-#include "BenchHost.h"
-#include "text/KinsokuTableRecords.h"
-#include "text/LineBreaker.h"
+#include "LongStory.h"
 
 namespace {
 
-struct LongStory {
-  BenchHost host;
-  Document* doc = nullptr;
-  StoryText* story = nullptr;
-
-  explicit LongStory(size_t length) {
-    std::u32string sentence;
-    {
-      Document& sample = host.documents().OpenSample();
-      sentence = sample.Story(0)->GetText().Chars();
-      host.documents().Close(sample);
-    }
-    doc = &host.documents().OpenSample();  // the sets of the sample, "Newspaper" among them
-    IKinsokuTableList* list = doc->GetTableList();
-    const UID sets[] = {list->GetTableUIDByName(KedString("kHardKinsokuName")),
-                        list->GetTableUIDByName(KedString("kSoftKinsokuName")),
-                        list->GetTableUIDByName(KedString("Newspaper")), kInvalidUID};
-    std::u32string text;
-    while (text.size() < length) text += sentence;
-    text.resize(length);
-    story = doc->Story(0);
-    story->SetText(WideString(text), sets[0]);
-    // Runs of 1,000 characters give or take, so that run edges fall anywhere in a line.
-    int32 start = 0;
-    for (int32 k = 0; start < int32(length); ++k) {
-      const int32 end = std::min(int32(length), start + 1000 + (k % 7) * 13);
-      story->SetSet(start, end, sets[k % 4]);
-      start = end;
-    }
-    doc->GetDatabase().ClearHistory();
-  }
-
-  // The runs as the document window gathers them.
-  std::vector<KinsokuRun> Runs() {
-    std::vector<KinsokuRun> runs;
-    for (const StoryRun& r : story->Runs()) {
-      KinsokuRun run;
-      run.fLength = size_t(r.fEnd - r.fStart);
-      if (r.fSet) {
-        const KinsokuLists lists = KinsokuTableLists(doc->GetDatabase(), r.fSet);
-        std::copy(lists.begin(), lists.end(), run.fClasses.begin());
-      }
-      runs.push_back(std::move(run));
-    }
-    return runs;
-  }
-};
-
 void BM_ComposeStory(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.host.Problem(); !problem.empty() || s.story->Length() != int32(length)) {
-    state.SkipWithError(("the story was not made: " + problem).c_str());
-    return;
-  }
+  const auto s = LongStory::Make(state);
+  if (!s) return;
   size_t lines = 0;
   for (auto _ : state) {
-    const std::u32string& text = s.story->GetText().Chars();
-    std::vector<KinsokuRun> runs = s.Runs();
+    const std::u32string& text = s->story->GetText().Chars();
+    std::vector<KinsokuRun> runs = s->Runs();
     std::vector<size_t> starts = LineBreaker::BreakLines(text, measure, runs);
     lines = starts.size();
     benchmark::DoNotOptimize(starts.data());
   }
-  state.SetItemsProcessed(state.iterations() * int64_t(length));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["lines"] = double(lines);
-  state.counters["runs"] = double(s.story->Runs().size());
+  state.counters["runs"] = double(s->story->Runs().size());
 }
 
 void BM_BreakLines(benchmark::State& state) {
-  const size_t length = size_t(state.range(0));
   const int32 measure = int32(state.range(1));
-  LongStory s(length);
-  if (std::string problem = s.host.Problem(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const std::u32string text = s.story->GetText().Chars();
-  const std::vector<KinsokuRun> runs = s.Runs();
+  const auto s = LongStory::Make(state);
+  if (!s) return;
+  const std::u32string text = s->story->GetText().Chars();
+  const std::vector<KinsokuRun> runs = s->Runs();
   size_t lines = 0;
   for (auto _ : state) {
     std::vector<size_t> starts = LineBreaker::BreakLines(text, measure, runs);
     lines = starts.size();
     benchmark::DoNotOptimize(starts.data());
   }
-  state.SetItemsProcessed(state.iterations() * int64_t(length));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["lines"] = double(lines);
 }
 

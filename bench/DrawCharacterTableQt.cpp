@@ -1,6 +1,7 @@
 // One full drawing of the first character table of the Kinsoku Set dialog, showing a class of 500
-// characters, through the QPainter port into a QImage at twice the view's size (as the shell paints
-// on a high-density screen), on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// characters (ideographs, or every other one from a fallback face), through the QPainter port into
+// a QImage at twice the view's size (as the shell paints on a high-density screen), on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 // The second benchmark renders the whole opened dialog (every widget, the four tables among them)
 // as the desktop shell and `render` do.
 //
@@ -29,19 +30,18 @@ void EnsureApplication() {
 
 void BM_DrawCharacterTableOf500IntoQImage(benchmark::State& state) {
   const bool atEnd = state.range(0) != 0;
+  const bool fallback = state.range(1) != 0;
   EnsureApplication();
   BenchHost host;
-  host.DocumentWithSet("Bench", {Ideographs(500), U"", U"", U""});
+  host.DocumentWithSet("Bench",
+                       {fallback ? HalfFromFallbackFaces(host.session(), 500) : Ideographs(500), U"", U"", U""});
   Boss* dialog = host.OpenMainDialogFromMenu();
   IControlView* table = BenchHost::Widget(dialog, kKinsokuDlgGraphWindow0WidgetID);
   if (!table || host.Problem() != "") {
     state.SkipWithError(("the dialog did not open on the benchmark's set: " + host.Problem()).c_str());
     return;
   }
-  if (atEnd) {
-    InterfacePtr<IScrollBarData> bar(BenchHost::Widget(dialog, kKinsokuDlgScrollBar0WidgetID), IID_ISCROLLBARDATA);
-    bar->SetValue(bar->GetMaximum(), kTrue, kTrue);
-  }
+  if (atEnd) BenchHost::ScrollToEndCell(dialog, 500);
   const PMRect frame = table->GetFrame();
   QImage image(int(frame.Width() * kScale), int(frame.Height() * kScale), QImage::Format_ARGB32_Premultiplied);
   // The table draws in its window's coordinates; the image holds its frame, clipped as the host clips.
@@ -87,8 +87,9 @@ void BM_RenderOpenKinsokuDialogIntoQImage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawCharacterTableOf500IntoQImage)
-    ->ArgName("scrolledToEnd")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"scrolledToEnd", "fallback"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderOpenKinsokuDialogIntoQImage)->Unit(benchmark::kMillisecond);

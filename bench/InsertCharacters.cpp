@@ -8,11 +8,16 @@
 //   N = 0 and N = 1,900 tells whether an insertion gets dearer as the class grows.
 // - InsertHundredMoreAndRepaint/N: the same, each insertion followed by what the desktop shell
 //   does next: redrawing the invalidated tables (into a recording port).
+// - TenThousandAgainstThousand: 10,000 insertions into a class that holds 10,000 characters
+//   against 1,000 into one of 1,000, both in each iteration; the counter ratio is the ratio of
+//   their medians.
 //
 // A good result: an insertion well under 1 ms, and time_per_insert flat in N (within noise) for
 // the first two: a class of 2,000 should fill in well under a second. Growth with N means each
-// insertion costs time proportional to the class, and filling a class is quadratic.
+// insertion costs time proportional to the class, and filling a class is quadratic. For the
+// ratio: 10 is linear growth, and it should stay at 11 or below; a quadratic fill shows 30 and more.
 #include "BenchHost.h"
+#include "BenchRatio.h"
 #include "ui/Invalidations.h"
 #include "ui/RecordingPort.h"
 #include "ui/WidgetTree.h"
@@ -123,6 +128,32 @@ void BM_InsertHundredMoreAndRepaint(benchmark::State& state) {
   InsertHundredMore(state, true);
 }
 
+// Inserts count characters, one at a time, into a class of a new dialog that holds count already;
+// answers the seconds the insertions took, or a negative number (with the benchmark skipped) on a
+// failure.
+double SecondsToDouble(benchmark::State& state, size_t count) {
+  OpenSet set(count);
+  if (!set.Ready(state, count)) return -1;
+  bool inserted = true;
+  const double seconds = SecondsOf([&] {
+    for (size_t i = 0; i < count && inserted; ++i) inserted = set.Insert(char32_t(0x4E00 + count + i));
+  });
+  if (!inserted || set.manager->GetCharCount(0) != int32(2 * count)) {
+    state.SkipWithError("an insertion was refused");
+    return -1;
+  }
+  if (std::string problem = set.host.Problem(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return -1;
+  }
+  return seconds;
+}
+
+void BM_TenThousandAgainstThousand(benchmark::State& state) {
+  MeasureRatio(
+      state, "ratio", [&] { return SecondsToDouble(state, 10000); }, [&] { return SecondsToDouble(state, 1000); });
+}
+
 }  // namespace
 
 // Fixed iteration counts: each iteration opens a session and a dialog with the timer paused,
@@ -150,3 +181,4 @@ BENCHMARK(BM_InsertHundredMoreAndRepaint)
     ->Arg(1900)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandAgainstThousand)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -6,10 +6,16 @@
 // A good result: saving and opening each well under 500 ms (a typesetter waits for neither); this
 // host should take tens of milliseconds. Saving includes the flush to disk, so it depends on the
 // file system of the temporary folder.
+//
+// OpenTenThousandSetsAgainstThousand opens a file with 10,000 user sets and one with 1,000 (each
+// set with a few characters; one empty story), both in each iteration; its counter ratio is the
+// ratio of their medians. 10 is linear growth, and it should stay at 11 or below.
 #include <filesystem>
 
 #include "BenchHost.h"
+#include "BenchRatio.h"
 #include "doc/DocumentStore.h"
+#include "doc/StoreFile.h"
 #include "text/BuiltInKinsokuData.h"
 
 namespace {
@@ -116,7 +122,58 @@ void BM_OpenDocumentWith200SetsAnd1000Runs(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+// A document file at path with count user sets beside the built-in ones; its problem, or empty.
+std::string WriteFileWithSets(BenchHost& host, int count, const std::string& path) {
+  Document& doc = host.documents().NewDocument();
+  StoreImage image = DocumentStore::ImageOf(doc);
+  host.documents().Close(doc);
+  UID uid = 1000000;  // above every record of the new document
+  for (int i = 0; i < count; ++i) {
+    StoredKinsokuTable t;
+    t.fUID = uid++;
+    char name[32];
+    std::snprintf(name, sizeof name, "House style %05d", i + 1);
+    t.fName = name;
+    t.fLists = {U"、。", U"", U"", U""};
+    image.fTables.push_back(std::move(t));
+  }
+  StoreResult written = StoreFile::Write(path, image);
+  return written ? std::string() : written.Describe();
+}
+
+void BM_OpenTenThousandSetsAgainstThousand(benchmark::State& state) {
+  BenchHost host;
+  const std::string thousandPath = TempPath("thousand.kdoc"), tenThousandPath = TempPath("ten-thousand.kdoc");
+  if (std::string problem =
+          WriteFileWithSets(host, 1000, thousandPath) + WriteFileWithSets(host, 10000, tenThousandPath);
+      !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  auto secondsToOpen = [&](const std::string& path, int sets) {
+    StoreResult result;
+    std::unique_ptr<Document> opened;
+    const double seconds = SecondsOf([&] { opened = DocumentStore::Open(host.session(), path, &result); });
+    if (!opened) {
+      state.SkipWithError(result.Describe().c_str());
+      return -1.0;
+    }
+    if (opened->GetTableList()->GetTableCount() != sets + 5) {
+      state.SkipWithError("a document did not open with its sets");
+      return -1.0;
+    }
+    return seconds;  // closing is not what is measured
+  };
+  MeasureRatio(
+      state, "ratio", [&] { return secondsToOpen(tenThousandPath, 10000); },
+      [&] { return secondsToOpen(thousandPath, 1000); });
+  if (std::string problem = host.Problem(); !problem.empty()) state.SkipWithError(problem.c_str());
+  std::filesystem::remove(thousandPath);
+  std::filesystem::remove(tenThousandPath);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveDocumentWith200SetsAnd1000Runs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocumentWith200SetsAnd1000Runs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTenThousandSetsAgainstThousand)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

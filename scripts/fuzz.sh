@@ -14,9 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz/fuzz
 # Runs per target in the fixed mode: five to ten seconds each on one core of the development machine.
-declare -A runs=([document]=10000 [module]=100000 [resources]=50000 [codes]=30000 [json]=100000)
+declare -A runs=([document]=10000 [module]=100000 [resources]=50000 [codes]=30000 [json]=100000 [setfile]=100000)
 targets=("$@")
-((${#targets[@]})) || targets=(document module resources codes json)
+((${#targets[@]})) || targets=(document module resources codes json setfile)
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 for name in "${targets[@]}"; do
   [[ -n ${runs[$name]:-} ]] || { echo "fuzz.sh: no target $name (the targets: ${!runs[*]})" >&2; exit 2; }

@@ -57,6 +57,9 @@ void WriteDocumentSeeds(Session& session, const SeedFolder& folder) {
   Documents& documents = session.Service<Documents>();
   Save(documents.OpenSample(), folder, "sample.kdoc");
   Save(documents.NewDocument(), folder, "new.kdoc");
+  Document& measured = documents.NewDocument();
+  measured.SetMeasure(37);  // the measure row of the meta table, to be mutated too
+  Save(measured, folder, "measured.kdoc");
 
   Document& sets = documents.OpenSample();
   AddUserSets(sets);

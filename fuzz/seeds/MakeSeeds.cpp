@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   WriteResourceSeeds(module, SeedFolder(out, "module"), SeedFolder(out, "resources"));
   WriteCodeSeeds(session, SeedFolder(out, "codes"));
   WriteJsonSeeds(session, SeedFolder(out, "json"));
+  WriteSetFileSeeds(session, SeedFolder(out, "setfile"));
   return 0;
 }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,8 @@
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentWidget.h"
 #include "qt/QtPresenter.h"
+#include "qt/QtShellApplication.h"
+#include "qt/QtSingleWindow.h"
 #include "runtime/Session.h"
 #include "ui/DialogStack.h"
 #include "ui/Menus.h"
@@ -128,9 +129,7 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
   static char name[] = "kedhost";
   static char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  QApplication::setApplicationName("kedhost");
-  QApplication::setApplicationDisplayName("Kinsoku Set Editor");
-  if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
+  SetUpShellApplication(app, session);
 
   Alerts& alerts = session.Service<Alerts>();
   alerts.SetPresenter(std::make_unique<QtPresenter>());
@@ -142,8 +141,7 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
       code = 1;
     } else {
       std::unique_ptr<StateFile> state;
-      if (!options.fStateFile.empty())
-        state = std::make_unique<StateFile>(session, options.fStateFile, options.fMeasure);
+      if (!options.fStateFile.empty()) state = std::make_unique<StateFile>(session, options.fStateFile);
       QPointer<QtDocumentWidget> window = new QtDocumentWidget(session, *document, dialogs, options.fMeasure);
       window->show();
       if (!options.fWarnings.empty() && options.fScreenshotPath.empty()) {
@@ -175,10 +173,13 @@ int RunDesktopShell(Session& session, const ShellOptions& options) {
       }
       QApplication::exec();
     }
-    // Whatever is still open goes before the application does.
+    // Whatever is still open goes before the application does (the guide and About too).
     session.Service<DialogStack>().CloseAll();
+    // Picked first: deleting a window deletes the menus it owns, which are windows too.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QtDocumentWidget*>(w)) delete w;
+      if (qobject_cast<QtDocumentWidget*>(w) || IsSingleWindow(w)) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
   }
   alerts.SetPresenter(std::make_unique<ScriptedPresenter>());
   return code;

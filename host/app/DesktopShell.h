@@ -11,8 +11,8 @@ class Session;
 struct ShellOptions {
   // The document to open; empty: the built-in sample document.
   std::string fDocumentPath;
-  // Characters per line of the document window (the measure the line breaker composes to).
-  int fMeasure = 20;
+  // Characters per line the document is shown at (Document::OpenAtMeasure); 0: its own.
+  int fMeasure = 0;
   // Opens the plug-in's first menu entry (the Kinsoku Set editor) once the window is shown.
   bool fOpenEditor = false;
   // When set: once the window (and the editor, with fOpenEditor) is shown, writes a screenshot

@@ -21,10 +21,16 @@
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
+#include "doc/KinsokuSetFile.h"
+#include "doc/KinsokuSetImport.h"
+#include "doc/Measure.h"
+#include "doc/TextInsertion.h"
 #include "qt/DialogRenderer.h"
+#include "qt/QtPageExport.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
+#include "text/KinsokuTableList.h"
 #include "text/StoryText.h"
 #include "ui/DialogStack.h"
 #include "ui/Event.h"
@@ -290,6 +296,13 @@ const ScriptDriver::Command* ScriptDriver::FindCommand(const std::string& name) 
       {"expect", 2, 2, [](D& d, const Line& l) { d.Expect(l); }, "a path and a JSON value", 2},
       {"measure", 1, 1, [](D& d, const Line& l) { d.Measure(l); }},
       {"locale", 1, 1, [](D& d, const Line& l) { d.SetLocale(l); }},
+      {"import-sets", 1, 1000, [](D& d, const Line& l) { d.ImportSets(l); },
+       "a document file and the names of the sets to import from it (none: all its own sets)"},
+      {"import-set", 1, 1, [](D& d, const Line& l) { d.ImportSet(l); }, "a kinsoku set file"},
+      {"export-set", 2, 2, [](D& d, const Line& l) { d.ExportSet(l); }, "a set's name and a file"},
+      {"import-text", 1, 1, [](D& d, const Line& l) { d.ImportText(l); }},
+      {"paste", 1, 1, [](D& d, const Line& l) { d.Paste(l); }},
+      {"export", 1, 1, [](D& d, const Line& l) { d.Export(l); }},
   };
   const std::string wanted = Lower(name);
   for (const Command& c : kCommands)
@@ -363,9 +376,29 @@ void ScriptDriver::GiveKeyFocus(Boss* widget, const std::string& name) const {
     Fail("the widget \"" + name + "\" cannot take the key focus (it takes none, or it is hidden or disabled)");
 }
 
+Document& ScriptDriver::FrontDocument() const {
+  Document* doc = fSession.Service<Documents>().Front();
+  if (!doc) Fail("no document is open");
+  return *doc;
+}
+
+void ScriptDriver::RequireGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  // Headless unless told otherwise: the script driver has no windows.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kedhost";
+  static char* argv[] = {name, nullptr};
+  fApp = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void ScriptDriver::SetMeasure(int measure) {
+  Document* doc = fSession.Service<Documents>().Front();
+  if (doc && measure != 0) doc->OpenAtMeasure(measure);
+}
+
 Json ScriptDriver::State() const {
   ReportOptions options;
-  options.fMeasure = fMeasure;
   options.fDialogMark = fDialogMark;
   return StateReport::Build(fSession, options);
 }
@@ -627,14 +660,7 @@ void ScriptDriver::Render(const Line& line) {
   Boss* front = FrontDialog();
   if (!front) Fail("no dialog is open, so there is nothing to render");
   if (line.fTokens[1].fText.empty()) Fail("\"render\" was given an empty file name");
-  if (!QGuiApplication::instance()) {
-    // Headless unless told otherwise: the script driver has no windows.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kedhost";
-    static char* argv[] = {name, nullptr};
-    fApp = std::make_unique<QGuiApplication>(argc, argv);
-  }
+  RequireGuiApplication();
   DialogRenderer renderer;
   QString error;
   if (!renderer.SavePNG(front, QString::fromStdString(line.fTokens[1].fText), &error))
@@ -668,8 +694,10 @@ void ScriptDriver::Expect(const Line& line) {
 
 void ScriptDriver::Measure(const Line& line) {
   const int32 measure = WholeArgument(line.fTokens[1].fText, "the measure");
-  if (measure < 1) Fail("the measure must be a whole number above 0");
-  fMeasure = measure;
+  Document& doc = FrontDocument();
+  if (!doc.SetMeasure(measure))
+    Fail("the measure " + std::to_string(measure) + " is outside " + std::to_string(Measure::kMin) + " to " +
+         std::to_string(Measure::kMax) + " characters per line");
 }
 
 void ScriptDriver::SetLocale(const Line& line) {
@@ -679,4 +707,82 @@ void ScriptDriver::SetLocale(const Line& line) {
     Fail("unknown locale \"" + name + "\" (en_US, ja_JP, ko_KR, zh_CN, zh_TW)");
   fSession.Service<Translations>().SetLocale(locale);
   fSession.Service<Menus>().Rebuild();
+}
+
+// ---- Kinsoku sets to and from files ----
+
+std::string ScriptDriver::FileArgument(const Line& line, size_t index) const {
+  const std::string& path = line.fTokens[index].fText;
+  if (path.empty()) Fail("\"" + Lower(line.fTokens[0].fText) + "\" was given an empty file name");
+  return path;
+}
+
+void ScriptDriver::ImportSets(const Line& line) {
+  RequireNoDialog("importing kinsoku sets");
+  const std::string path = FileArgument(line, 1);
+  std::vector<KinsokuSetValues> sets;
+  if (StoreResult r = KinsokuSetImport::ReadDocumentSets(fSession, path, &sets); !r) Fail(r.Describe());
+  if (sets.empty()) Fail(JsonQuote(path) + " holds no kinsoku sets of its own");
+  // The chosen sets keep the document's order, as the chooser of the desktop shell keeps it.
+  std::vector<bool> chosen(sets.size(), line.fTokens.size() == 2);
+  for (size_t i = 2; i < line.fTokens.size(); ++i) {
+    const std::u32string wanted = DecodeUTF8(line.fTokens[i].fText);
+    size_t found = 0;
+    while (found < sets.size() && sets[found].fName != wanted) ++found;
+    if (found == sets.size()) {
+      std::string names;
+      for (const KinsokuSetValues& set : sets) names += (names.empty() ? "" : ", ") + JsonQuote(EncodeUTF8(set.fName));
+      Fail(JsonQuote(path) + " has no set " + JsonQuote(line.fTokens[i].fText) + " of its own (its sets: " + names +
+           ")");
+    }
+    chosen[found] = true;
+  }
+  std::vector<KinsokuSetValues> imported;
+  for (size_t i = 0; i < sets.size(); ++i)
+    if (chosen[i]) imported.push_back(std::move(sets[i]));
+  KinsokuSetImport::ImportAndTell(KinsokuSetImport::TableOwner(fSession), std::move(imported), path);
+}
+
+void ScriptDriver::ImportSet(const Line& line) {
+  RequireNoDialog("importing a kinsoku set");
+  const std::string path = FileArgument(line, 1);
+  if (StoreResult r = KinsokuSetImport::ImportSetFile(KinsokuSetImport::TableOwner(fSession), path); !r)
+    Fail(r.Describe());
+}
+
+void ScriptDriver::ExportSet(const Line& line) {
+  RequireNoDialog("exporting a kinsoku set");
+  const std::string& name = line.fTokens[1].fText;
+  const std::string path = FileArgument(line, 2);
+  DocumentBase& owner = KinsokuSetImport::TableOwner(fSession);
+  KinsokuTableList* list = owner.GetTableList();
+  const UID uid = list ? list->GetTableUIDByName(KedString(name)) : kInvalidUID;
+  if (!uid) Fail("there is no kinsoku set " + JsonQuote(name));
+  if (StoreResult r = KinsokuSetFile::Write(path, KinsokuSetValuesOf(owner.GetDatabase(), uid)); !r) Fail(r.Describe());
+}
+
+// ---- Text in and proofs out ----
+
+void ScriptDriver::ImportText(const Line& line) {
+  RequireNoDialog("importing text");
+  const std::string& path = line.fTokens[1].fText;
+  if (path.empty()) Fail("\"import-text\" was given an empty file name");
+  std::string message;
+  if (!TextInsertion::ImportFile(FrontDocument(), path, &message)) Fail(message);
+}
+
+void ScriptDriver::Paste(const Line& line) {
+  RequireNoDialog("pasting");
+  std::string message;
+  if (!TextInsertion::Paste(FrontDocument(), line.fTokens[1].fText, &message)) Fail(message);
+}
+
+void ScriptDriver::Export(const Line& line) {
+  RequireNoDialog("exporting");
+  const std::string& path = line.fTokens[1].fText;
+  if (path.empty()) Fail("\"export\" was given an empty file name");
+  Document& doc = FrontDocument();
+  RequireGuiApplication();
+  QString error;
+  if (!QtPageExport::Write(doc, QString::fromStdString(path), &error)) Fail(error.toStdString());
 }

@@ -23,6 +23,7 @@
 #include "runtime/ObjectAccount.h"
 
 class Boss;
+class Document;
 class Json;
 class QGuiApplication;
 class ScriptedPresenter;
@@ -42,8 +43,9 @@ class ScriptDriver {
   // The same for a script given as text; name stands for the file in messages.
   int RunText(const std::string& text, const std::string& name);
 
-  // The measure of the stories' lines in the state (the `measure` command changes it).
-  void SetMeasure(int measure) { fMeasure = measure; }
+  // Gives the front document the measure as the program opens it (kedhost --measure; see
+  // Document::OpenAtMeasure; 0: its own); the `measure` command changes it later.
+  void SetMeasure(int measure);
 
  private:
   struct Token {
@@ -89,6 +91,12 @@ class ScriptDriver {
   void Expect(const Line& line);
   void Measure(const Line& line);
   void SetLocale(const Line& line);
+  void ImportSets(const Line& line);
+  void ImportSet(const Line& line);
+  void ExportSet(const Line& line);
+  void ImportText(const Line& line);
+  void Paste(const Line& line);
+  void Export(const Line& line);
 
   // Helpers.
   Boss* FrontDialog() const;
@@ -96,13 +104,17 @@ class ScriptDriver {
   void GiveKeyFocus(Boss* widget, const std::string& name) const;
   void Repaint();
   void RequireNoDialog(const std::string& what) const;
+  // The file named by the index-th word; an empty name is refused.
+  std::string FileArgument(const Line& line, size_t index) const;
   Json State() const;
   ScriptedPresenter& Presenter();
+  Document& FrontDocument() const;
+  // A QGuiApplication for drawing with Qt (offscreen unless QT_QPA_PLATFORM says otherwise).
+  void RequireGuiApplication();
 
   Session& fSession;
   std::ostream& fOut;
   std::ostream& fErr;
-  int fMeasure = 20;
   std::optional<ObjectAccount::Mark> fDialogMark;
   std::unique_ptr<QGuiApplication> fApp;
   int fDialogListener = 0;

@@ -26,8 +26,7 @@ void OnSignal(int) {
 
 }  // namespace
 
-StateFile::StateFile(Session& session, std::string path, int measure)
-    : fSession(session), fPath(std::move(path)), fMeasure(measure) {
+StateFile::StateFile(Session& session, std::string path) : fSession(session), fPath(std::move(path)) {
   if (::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     std::cerr << "kedhost: cannot watch for SIGUSR1: " << std::strerror(errno) << "\n";
     return;
@@ -56,9 +55,7 @@ StateFile::~StateFile() {
 }
 
 bool StateFile::Write() {
-  ReportOptions options;
-  options.fMeasure = fMeasure;
-  const std::string text = StateReport::Build(fSession, options).Write() + "\n";
+  const std::string text = StateReport::Build(fSession, ReportOptions()).Write() + "\n";
   const std::string temporary = fPath + ".new";
   FILE* f = std::fopen(temporary.c_str(), "w");
   bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();

@@ -15,7 +15,7 @@ class StateFile : public QObject {
   Q_OBJECT
  public:
   // Installs the SIGUSR1 handler; one instance at a time.
-  StateFile(Session& session, std::string path, int measure);
+  StateFile(Session& session, std::string path);
   ~StateFile() override;
 
   // Writes the state now: into a file beside PATH, renamed over PATH, so that a reader never sees
@@ -25,6 +25,5 @@ class StateFile : public QObject {
  private:
   Session& fSession;
   std::string fPath;
-  int fMeasure;
   QSocketNotifier* fNotifier = nullptr;
 };

@@ -12,17 +12,19 @@
 #include "WidgetNames.h"
 #include "doc/Document.h"
 #include "doc/Documents.h"
+#include "doc/UndoName.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/CharacterCodes.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
-#include "text/LineBreaker.h"
+#include "text/LineBreakerRuns.h"
 #include "text/SelectionManager.h"
 #include "text/StoryText.h"
 #include "ui/Dialog.h"
 #include "ui/DialogStack.h"
+#include "ui/DialogStatus.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
 #include "ui/Mnemonic.h"
@@ -163,6 +165,8 @@ Json DialogState(Session& session, Boss* dialog) {
     fault = faulty ? KeyOf(keys, faulty) : Json(double(impl->GetLastFault()));
   }
   d.Set("lastFault", fault);
+  const std::optional<std::string> status = DialogStatus::Of(dialog);
+  d.Set("status", status ? Json(*status) : Json());
   Json widgets = Json::Object();
   for (const auto& [key, widget] : keys) widgets.Set(key, WidgetState(session, widget));
   d.Set("widgets", widgets);
@@ -320,7 +324,6 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
   const std::u32string& text = story.GetText().Chars();
   s.Set("text", UTF8(text));
   Json runs = Json::Array();
-  std::vector<KinsokuRun> breakRuns;
   for (const StoryRun& run : story.Runs()) {
     Json r = Json::Object();
     r.Set("start", run.fStart);
@@ -328,26 +331,30 @@ Json StoryState(Session& session, Database& db, StoryText& story, UID uid, int32
     r.Set("uid", run.fSet);
     r.Set("set", run.fSet ? Json(TableName(session, db, run.fSet)) : Json());
     runs.Push(r);
-    KinsokuRun k;
-    k.fLength = size_t(run.fEnd - run.fStart);
-    if (run.fSet) k.fClasses = KinsokuTableLists(db, run.fSet);
-    breakRuns.push_back(std::move(k));
   }
   s.Set("runs", runs);
   Json lines = Json::Array();
-  const auto starts = LineBreaker::BreakLines(text, measure, breakRuns);
+  const auto starts = LineBreaker::BreakLines(text, measure, LineBreakerRuns(db, story));
   for (std::u32string_view line : LineBreaker::Lines(text, starts)) lines.Push(UTF8(std::u32string(line)));
   s.Set("lines", lines);
   return s;
 }
 
-Json DocumentState(Session& session, Document& doc, int32 measure) {
+// The name of a step as shown, null without one.
+Json StepName(Session& session, const UndoName* name) {
+  return name ? Json(name->Shown(session.Service<Translations>())) : Json();
+}
+
+Json DocumentState(Session& session, Document& doc) {
+  const int32 measure = doc.GetMeasure();
   Json d = Json::Object();
   d.Set("title", doc.GetTitle());
   d.Set("path", doc.GetPath());
   d.Set("modified", doc.IsModified());
   d.Set("undoDepth", doc.UndoDepth());
   d.Set("redoDepth", doc.RedoDepth());
+  d.Set("undoName", StepName(session, doc.GetDatabase().NextUndoName()));
+  d.Set("redoName", StepName(session, doc.GetDatabase().NextRedoName()));
   d.Set("measure", measure);
   d.Set("sets", SetsState(session, doc));
   Json stories = Json::Array();
@@ -435,7 +442,7 @@ Json Build(Session& session, const ReportOptions& options) {
 
   Documents& documents = session.Service<Documents>();
   Document* front = documents.Front();
-  state.Set("document", front ? DocumentState(session, *front, options.fMeasure) : Json());
+  state.Set("document", front ? DocumentState(session, *front) : Json());
   Json defaults;
   if (Workspace* workspace = documents.FindDefaults()) {
     defaults = Json::Object();

@@ -6,7 +6,8 @@
 //
 // Members, in this order:
 //   dialogs        the open dialogs, front first: name, class, parent (the name of the dialog it
-//                  was opened over, or null), title, state, focus, lastFault and widgets, an object
+//                  was opened over, or null), title, state, focus, lastFault, status (the text of
+//                  the window's status line, DialogStatus; null without one) and widgets, an object
 //                  from widget key to the widget's data (see WidgetKeys)
 //   setManager     the current set of the front-most open dialog that has a set manager (null when
 //                  none): name, uid, editable, modified, empty, currentClass, encoding,
@@ -19,7 +20,9 @@
 //   menus          the menu entries: path, label, text, enabled (as of the last refresh while a
 //                  dialog is open)
 //   document       the front document (null when none): title, path, modified, undoDepth,
-//                  redoDepth, measure, sets, stories (text, runs, lines), selection
+//                  redoDepth, undoName, redoName (the steps' names as the Edit menu shows them,
+//                  null when there is none), measure (the document's), sets, stories (text, runs,
+//                  lines at the measure), selection
 //   defaults       the defaults' workspace when it is loaded (null otherwise): modified, sets
 //   objects        live (bosses alive), references, leftByDialogs (see ReportOptions)
 #pragma once
@@ -36,8 +39,6 @@ class Boss;
 class Session;
 
 struct ReportOptions {
-  // The measure, in character cells, at which the stories' lines are composed.
-  int32 fMeasure = 20;
   // The account's mark when the first dialog of the latest run of dialogs opened; with no dialog
   // open, the bosses made since then that are no records and still alive are "leftByDialogs".
   std::optional<ObjectAccount::Mark> fDialogMark;

@@ -14,17 +14,15 @@
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
+#include "doc/Measure.h"
 #include "doc/SettingsFile.h"
 #include "doc/StoredDefaults.h"
 #include "runtime/PluginLoader.h"
+#include "runtime/ProgramFolders.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
 #include "text/KinsokuTableRecords.h"
-
-#ifndef KED_PLUGIN_DIR
-#define KED_PLUGIN_DIR ""
-#endif
 
 namespace {
 
@@ -34,9 +32,10 @@ constexpr const char* kUsage =
     "       kedhost [OPTIONS] --list-sets [DOCUMENT]    prints the document's kinsoku sets\n"
     "options:\n"
     "  --config-dir DIR   the folder of the defaults file (also $KED_CONFIG_DIR)\n"
-    "  --plugin-dir DIR   the folder of the plug-in modules (also $KED_PLUGIN_DIR)\n"
+    "  --plugin-dir DIR   the folder of the plug-in modules (also $KED_PLUGIN_DIR; otherwise the one\n"
+    "                     installed with the program, or the build's)\n"
     "  --locale NAME      the user-interface locale: en_US, ja_JP, ko_KR, zh_CN, zh_TW (also $KED_LOCALE)\n"
-    "  --measure N        characters per line of the document's text (default 20)\n"
+    "  --measure N        characters per line (1 to 200) of the document opened (its own without)\n"
     "  --open-editor      the desktop shell opens the Kinsoku Set editor once its window is shown\n"
     "  --screenshot PNG   the desktop shell writes its windows to PNG once shown, and quits\n"
     "  --state-file FILE  the desktop shell writes its JSON state to FILE on each SIGUSR1\n";
@@ -50,7 +49,7 @@ struct Arguments {
   std::string fConfigDir;
   std::string fPluginDir;
   std::string fLocale;
-  int fMeasure = 20;
+  int fMeasure = 0;  // 0: the document's own
   bool fOpenEditor = false;
   std::string fScreenshot;
   std::string fStateFile;
@@ -88,8 +87,9 @@ int ParseArguments(int argc, char** argv, Arguments* a) {
       if (!value(&text)) return 2;
       char* end = nullptr;
       const long m = std::strtol(text.c_str(), &end, 10);
-      if (!end || *end || m < 1 || m > 10000) {
-        std::cerr << "kedhost: --measure takes a whole number from 1 to 10000\n";
+      if (!end || *end || m < Measure::kMin || m > Measure::kMax) {
+        std::cerr << "kedhost: --measure takes a whole number from " << Measure::kMin << " to " << Measure::kMax
+                  << "\n";
         return 2;
       }
       a->fMeasure = int(m);
@@ -117,7 +117,7 @@ int ParseArguments(int argc, char** argv, Arguments* a) {
 std::string PluginDirectory(const Arguments& a) {
   if (!a.fPluginDir.empty()) return a.fPluginDir;
   if (const char* env = std::getenv("KED_PLUGIN_DIR"); env && *env) return env;
-  return KED_PLUGIN_DIR;
+  return ProgramFolders::PluginFolder();
 }
 
 // Opens the document, or the sample without one, as the front document; false with a message.

@@ -1,7 +1,8 @@
 // Commands and undo sequences of the host's databases.
 //
 // Choices of this host: a command is processed inside an undo sequence of its database, so it is
-// one step of its own or joins the sequence already open. Only a command that succeeded is
+// one step of its own, named after the command, or joins the sequence already open (whose name,
+// if it has one, stays). Only a command that succeeded is
 // broadcast: its ID, on the subject of its owner record, under protocol IID_ICOMMAND, with the
 // command as changedBy, after its step was closed.
 #include "ICommand.h"
@@ -41,6 +42,7 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
   if (!db) return kFailure;
   cmd->AddRef();  // an observer may drop the caller's last reference
   db->BeginSequence();
+  db->NameStep(command->StepName(*db));
   ErrorCode result = command->Do(*db);
   db->EndSequence();
   if (result == kSuccess) {

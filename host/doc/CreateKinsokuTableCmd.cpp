@@ -20,6 +20,11 @@ class CreateKinsokuTableCmd : public HostCommand {
  public:
   using HostCommand::HostCommand;
 
+  UndoName StepName(const Database&) const override {
+    auto* nameData = Boss::Of(Owner())->Get<ISetNameData>();
+    return {UndoNames::kCreateSet, nameData ? nameData->GetName() : KedString()};
+  }
+
   ErrorCode Do(Database& db) override {
     Boss* self = Boss::Of(Owner());
     auto* ref = self->Get<IUIDRefData>();

@@ -66,6 +66,7 @@ UID Database::NewRecord(ClassID cls) {
   fHistory.NoteBefore(uid, cls, std::nullopt);
   boss->SetRecord(this, uid);
   fRecords[uid] = boss;
+  ++fWriteCount;
   EndSequence();
   return uid;
 }
@@ -89,6 +90,7 @@ void Database::DeleteRecord(UID uid) {
   fRecords.erase(it);
   boss->SetRecord(nullptr, 0);
   boss->Release();
+  ++fWriteCount;
   EndSequence();
 }
 
@@ -103,6 +105,7 @@ bool Database::LoadRecord(UID uid, ClassID cls, const std::string& state) {
   }
   boss->SetRecord(this, uid);
   fRecords[uid] = boss;
+  ++fWriteCount;
   if (uid >= fNextUID) fNextUID = uid + 1;
   return true;
 }
@@ -148,6 +151,16 @@ void Database::NoteBefore(UID uid) {
   fHistory.NoteBefore(uid, GetClass(uid), Snapshot(uid));
 }
 
+const UndoName* Database::NextUndoName() const {
+  const UndoStep* step = fHistory.NextUndo();
+  return step ? &step->fName : nullptr;
+}
+
+const UndoName* Database::NextRedoName() const {
+  const UndoStep* step = fHistory.NextRedo();
+  return step ? &step->fName : nullptr;
+}
+
 bool Database::Undo() {
   if (fSequenceDepth > 0 || fRestoring) {
     KedReportAssertion("undo refused while an undo sequence is open", kSource, __LINE__);
@@ -158,6 +171,7 @@ bool Database::Undo() {
   fRestoring = true;
   for (auto it = step->fChanges.rbegin(); it != step->fChanges.rend(); ++it) Apply(*it, it->fBefore);
   fRestoring = false;
+  ++fWriteCount;
   Changed();
   return true;
 }
@@ -172,6 +186,7 @@ bool Database::Redo() {
   fRestoring = true;
   for (const auto& change : step->fChanges) Apply(change, change.fAfter);
   fRestoring = false;
+  ++fWriteCount;
   Changed();
   return true;
 }
@@ -213,7 +228,9 @@ RecordWrite::RecordWrite(const IKedUnknown* part) {
 }
 
 RecordWrite::~RecordWrite() {
-  if (fDataBase) fDataBase->EndSequence();
+  if (!fDataBase) return;
+  ++fDataBase->fWriteCount;
+  fDataBase->EndSequence();
 }
 
 IDataBase* GetDataBase(const IKedUnknown* object) {

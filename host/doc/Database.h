@@ -88,6 +88,13 @@ class Database final : public IDataBase {
   void PreDirty(UID uid);
   int32 UndoDepth() const { return fHistory.UndoDepth(); }
   int32 RedoDepth() const { return fHistory.RedoDepth(); }
+  // Names the step of the open sequence, where the change is made (UndoHistory::NameOpenStep);
+  // does nothing while no sequence is open, so name a step after beginning its sequence.
+  void NameStep(const UndoName& name) { fHistory.NameOpenStep(name); }
+  // The names of the steps that Undo and Redo would take back or bring again; nil when there is
+  // none.
+  const UndoName* NextUndoName() const;
+  const UndoName* NextRedoName() const;
   bool Undo();
   bool Redo();
   // Forgets every step (a document just made or read).
@@ -98,6 +105,10 @@ class Database final : public IDataBase {
   bool IsAtSaved() const { return fHistory.IsAtSaved(); }
   // Counts committed steps, undos and redos.
   uint64 ChangeCount() const { return fChangeCount; }
+  // Counts every change of a record's state as it happens: each write (RecordWrite), creation,
+  // deletion and load, and each undo and redo. What is kept from records' states (the name index
+  // of a kinsoku-table list) is current while it stays the same.
+  uint64 WriteCount() const { return fWriteCount; }
 
  private:
   void NoteBefore(UID uid);
@@ -113,6 +124,8 @@ class Database final : public IDataBase {
   int32 fSequenceDepth = 0;
   bool fRestoring = false;
   uint64 fChangeCount = 0;
+  uint64 fWriteCount = 0;
+  friend class RecordWrite;
 };
 
 // Brackets one write of a record's implementation: a sequence around it and the record's

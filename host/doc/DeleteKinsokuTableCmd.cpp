@@ -18,6 +18,12 @@ class DeleteKinsokuTableCmd : public HostCommand {
  public:
   using HostCommand::HostCommand;
 
+  UndoName StepName(const Database& db) const override {
+    auto* ref = Boss::Of(Owner())->Get<IUIDRefData>();
+    auto* name = ref ? db.Get<ISetNameData>(ref->GetUID()) : nullptr;
+    return {UndoNames::kDeleteSet, name ? name->GetName() : KedString()};
+  }
+
   ErrorCode Do(Database& db) override {
     Boss* self = Boss::Of(Owner());
     auto* ref = self->Get<IUIDRefData>();

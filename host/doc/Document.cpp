@@ -68,6 +68,26 @@ void Document::SelectNothing() {
   Selection().Clear();
 }
 
+bool Document::SetMeasure(int32 measure) {
+  if (!Measure::IsValid(measure)) return false;
+  fMeasure = measure;
+  return true;
+}
+
+void Document::OpenAtMeasure(int32 measure) {
+  const bool asMade = GetPath().empty() && !IsModified();
+  if (SetMeasure(measure) && asMade) SetModified(false);
+}
+
+bool Document::IsModified() const {
+  return DocumentBase::IsModified() || fMeasure != fSavedMeasure;
+}
+
+void Document::SetModified(bool modified) {
+  DocumentBase::SetModified(modified);
+  if (!modified) fSavedMeasure = fMeasure;
+}
+
 std::string Document::GetTitle() const {
   if (!fTitle.empty()) return fTitle;
   const std::string& path = GetPath();

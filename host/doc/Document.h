@@ -3,12 +3,17 @@
 //
 // Choices of this host: a new document's selection is a caret at the start of its first story;
 // closing a document releases its selection and every record (the database goes with it).
+// The measure (characters per line, 1 to 200; 20 for a new document) is how the document's text
+// is composed and is stored with it, but it is no undo step: it is not the text itself, and undo
+// takes back what was done to the text and its sets. Changing it makes the document modified
+// until it is saved or the measure is set back.
 #pragma once
 
 #include <string>
 
 #include "WideString.h"
 #include "doc/DocumentBase.h"
+#include "doc/Measure.h"
 
 class SelectionManager;
 class StoryList;
@@ -40,6 +45,17 @@ class Document : public DocumentBase {
   void Select(int32 storyIndex, int32 start, int32 end);
   void SelectNothing();
 
+  int32 GetMeasure() const { return fMeasure; }
+  // False (nothing changes) outside Measure::kMin..kMax.
+  bool SetMeasure(int32 measure);
+  // The measure asked for as the program opens the document (kedhost --measure): a change like
+  // SetMeasure for a document read from a file; a document made unchanged and never stored (the
+  // sample) is made with it, unmodified.
+  void OpenAtMeasure(int32 measure);
+
+  bool IsModified() const override;
+  void SetModified(bool modified) override;
+
   // What the window shows as its title: the title set, else the file's name, else "Untitled".
   std::string GetTitle() const;
   void SetTitle(std::string title) { fTitle = std::move(title); }
@@ -47,4 +63,6 @@ class Document : public DocumentBase {
  private:
   Boss* fSelection = nullptr;
   std::string fTitle;
+  int32 fMeasure = Measure::kDefault;
+  int32 fSavedMeasure = Measure::kDefault;
 };

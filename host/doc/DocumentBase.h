@@ -31,9 +31,9 @@ class DocumentBase {
   int32 UndoDepth() const { return fDataBase->UndoDepth(); }
   int32 RedoDepth() const { return fDataBase->RedoDepth(); }
 
-  bool IsModified() const { return !fDataBase->IsAtSaved(); }
+  virtual bool IsModified() const { return !fDataBase->IsAtSaved(); }
   // false: the records as they are now are the saved state; true: no state is saved any more.
-  void SetModified(bool modified);
+  virtual void SetModified(bool modified);
   const std::string& GetPath() const { return fPath; }
   void SetPath(std::string path) { fPath = std::move(path); }
 

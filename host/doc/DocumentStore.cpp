@@ -93,6 +93,7 @@ void Settle(DocumentBase& file) {
 StoreImage DocumentStore::ImageOf(const Document& doc) {
   StoreImage image;
   image.fKind = StoreKind::kDocument;
+  image.fMeasure = doc.GetMeasure();
   AddTables(doc, &image);
   Database& db = doc.GetDatabase();
   KinsokuTableList* list = doc.GetTableList();
@@ -135,6 +136,7 @@ std::vector<std::string> DocumentStore::Fill(Document& doc, const StoreImage& im
   // One sequence around the whole fill: each record's state is noted once, not at every write.
   doc.GetDatabase().BeginSequence();
   doc.InitRoot();
+  doc.SetMeasure(image.fMeasure);
   std::map<UID, UID> tables = FillTables(doc, image, &problems);
   auto table = [&](UID stored) {
     auto it = tables.find(stored);

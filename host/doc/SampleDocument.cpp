@@ -44,7 +44,7 @@ void FillSampleDocument(Document& document) {
       {{"标点符号，例如逗号、句号和问号，不应出现在行首；开引号“也不应留在行尾。", simplified}},
       {{"標點符號，例如逗號、句號與問號，不應出現在行首；開引號「也不應留在行尾。", traditional}},
       {{"한국어 문장에서도 마침표와 쉼표, 닫는 괄호는 줄의 처음에 오지 않습니다. ", korean},
-       {"This sentence names no kinsoku set, so its lines break anywhere.", kInvalidUID}},
+       {"This sentence names no kinsoku set, so its lines break only between its words.", kInvalidUID}},
   };
   for (const auto& parts : stories) {
     UID uid = document.AddStory(WideString(parts.front().fText), parts.front().fSet);

@@ -55,6 +55,9 @@ std::vector<std::string> StoreCheck::Problems(const StoreImage& image) {
   if (image.fKind == StoreKind::kDefaults && !image.fStories.empty()) problems.push_back("the defaults hold stories");
   if (image.fKind == StoreKind::kDocument && !image.fSettings.empty())
     problems.push_back("the document holds settings");
+  if (!Measure::IsValid(image.fMeasure))
+    problems.push_back("the measure " + std::to_string(image.fMeasure) + " is outside " +
+                       std::to_string(Measure::kMin) + " to " + std::to_string(Measure::kMax));
   std::map<UID, size_t> storyLength;
   for (const StoredStory& s : image.fStories) {
     std::string what = "story " + std::to_string(s.fUID);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KedTypes.h"
+#include "doc/Measure.h"
 
 enum class StoreKind { kDocument, kDefaults };
 
@@ -49,6 +50,7 @@ struct StoreImage {
   UID fDefaultTable = 0;                    // 0: the host's default set
   std::vector<StoredStory> fStories;        // in the document's order; none in the defaults file
   StoredSelection fSelection;
+  int32 fMeasure = Measure::kDefault;            // only in a document
   std::map<std::string, std::string> fSettings;  // only in the defaults file
   friend bool operator==(const StoreImage&, const StoreImage&) = default;
 };

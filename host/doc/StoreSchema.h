@@ -4,7 +4,9 @@
 //
 // Format version 1 (PRAGMA user_version; PRAGMA application_id marks our files):
 //   meta(key, value)            "format" (integer), "kind" ("document" or "defaults"),
-//                               "default_table" (a UID or 0)
+//                               "default_table" (a UID or 0), "measure" (a document's characters
+//                               per line; a file without it is composed at 20, and programs that
+//                               do not know it read the rest as before)
 //   kinsoku_table(uid, position, name, built_in, list0, list1, list2, list3)
 //   story(uid, position, text)
 //   run(story, start_char, end_char, kinsoku_table)

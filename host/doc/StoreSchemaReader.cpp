@@ -163,6 +163,10 @@ StoreResult SchemaReader::Meta() {
       int64 v = 0;
       if (Int(meta, 1, 0, StoreCheck::kMaxUID, "the default set", &v)) fImage->fDefaultTable = UID(v);
       hasDefault = true;
+    } else if (key == "measure") {
+      int64 v = 0;
+      if (Int(meta, 1, Measure::kMin, Measure::kMax, "the measure", &v)) fImage->fMeasure = int32(v);
+      if (fKind == StoreKind::kDefaults) Problem("the defaults hold a measure");
     }
   });
   if (fRC != SQLITE_OK) return IsCorruption(fRC) ? Damaged(fRC) : StoreResult::Failure(notOfKind + ".");

@@ -42,6 +42,11 @@ int WriteRows(SqliteConnection& db, const StoreImage& image) {
     meta.Text(1, "default_table");
     meta.Int(2, image.fDefaultTable);
     if (!done(meta.Run())) return rc;
+    if (image.fKind == StoreKind::kDocument) {
+      meta.Text(1, "measure");
+      meta.Int(2, image.fMeasure);
+      if (!done(meta.Run())) return rc;
+    }
   }
   {
     SqliteStatement table(db.fDB,

@@ -10,6 +10,10 @@ void UndoHistory::NoteBefore(UID uid, ClassID cls, std::optional<std::string> be
   fOpen->fChanges.push_back(RecordChange{uid, cls, std::move(before), std::nullopt});
 }
 
+void UndoHistory::NameOpenStep(const UndoName& name) {
+  if (fOpen && fOpen->fName.IsEmpty()) fOpen->fName = name;
+}
+
 UndoStep UndoHistory::CloseStep() {
   UndoStep step = fOpen ? std::move(*fOpen) : UndoStep{};
   fOpen.reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KedTypes.h"
+#include "doc/UndoName.h"
 
 struct RecordChange {
   UID fUID = 0;
@@ -20,6 +21,7 @@ struct RecordChange {
 
 struct UndoStep {
   std::vector<RecordChange> fChanges;  // in the order the records were first touched
+  UndoName fName;                      // as the step's maker gave it
 };
 
 class UndoHistory {
@@ -30,6 +32,9 @@ class UndoHistory {
   bool HasNoted(UID uid) const { return fNoted.count(uid) != 0; }
   // Keeps the before-state of uid in the open step; only the first note of a record counts.
   void NoteBefore(UID uid, ClassID cls, std::optional<std::string> before);
+  // Names the open step, unless it has a name already: the first maker to name a step (the
+  // outermost, as it opens its sequence first) says what it is. Nothing without an open step.
+  void NameOpenStep(const UndoName& name);
   // Ends the open step and hands it over (empty when none was open).
   UndoStep CloseStep();
 
@@ -40,6 +45,9 @@ class UndoHistory {
   // The step to undo (or redo) next, moved to the other stack. Nil when there is none.
   const UndoStep* MoveToRedo();
   const UndoStep* MoveToUndo();
+  // The step that undo (or redo) would take next, left where it is; nil when there is none.
+  const UndoStep* NextUndo() const { return fUndo.empty() ? nullptr : &fUndo.back(); }
+  const UndoStep* NextRedo() const { return fRedo.empty() ? nullptr : &fRedo.back(); }
   // Forgets every step; the state reached stays the saved one if it was.
   void Clear();
 

@@ -2,12 +2,16 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "CEventHandler.h"
 #include "IControlView.h"
 #include "IDialog.h"
+#include "ISubject.h"
+#include "KinsokuDlgID.h"
 #include "qt/DialogRenderer.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtMirrorKinds.h"
@@ -16,11 +20,32 @@
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "ui/Dialog.h"
+#include "ui/DialogStatus.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
 #include "ui/WidgetTree.h"
 
 using namespace QtWidgetSupport;
+
+// The set manager's broadcasts on the dialog, for the status line. Not a boss: identity and
+// counting are the window's.
+class QtDialogWindow::StatusObserver : public IObserver {
+ public:
+  StatusObserver(QtDialogWindow& window, ISubject* subject) : fWindow(window), fSubject(subject) {
+    fSubject->AttachObserver(this, IID_IKINSOKUDLGSETMANAGER);
+  }
+  ~StatusObserver() override { fSubject->DetachObserver(this, IID_IKINSOKUDLGSETMANAGER); }
+  IKedUnknown* QueryInterface(PMIID) const override { return nullptr; }
+  void AddRef() const override {}
+  void Release() const override {}
+  void Update(ClassID, ISubject*, PMIID, void*) override { fWindow.SyncStatus(); }
+  void AutoAttach() override {}
+  void AutoDetach() override {}
+
+ private:
+  QtDialogWindow& fWindow;
+  ISubject* fSubject;  // the dialog's, which the window holds
+};
 
 QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* parent)
     : QDialog(parent), fManager(manager), fDialog(dialog) {
@@ -32,14 +57,37 @@ QtDialogWindow::QtDialogWindow(QtDialogManager& manager, Boss* dialog, QWidget* 
   setObjectName(QString::fromStdString(dialog->GetName()));
   setWindowTitle(LabelOf(dialog));
   const QSizeF size = DialogRenderer::SizeOf(dialog);
-  setFixedSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
+  const int width = std::max(1, int(std::ceil(size.width()))), height = std::max(1, int(std::ceil(size.height())));
+  setFixedSize(width, height + BuildStatusLine(height, width));
   Build();
   Sync();
 }
 
+int QtDialogWindow::BuildStatusLine(int top, int width) {
+  auto* subject = fDialog->Get<ISubject>();
+  if (!DialogStatus::Of(fDialog) || !subject) return 0;
+  constexpr int kHeight = 22;
+  fStatus = new QLabel(this);
+  fStatus->setObjectName(QStringLiteral("StatusLine"));
+  fStatus->setGeometry(0, top, width, kHeight);
+  fStatus->setFrameShape(QFrame::StyledPanel);
+  fStatus->setIndent(8);
+  fStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name to copy and look up
+  fStatus->setFocusPolicy(Qt::NoFocus);
+  fStatusObserver = std::make_unique<StatusObserver>(*this, subject);
+  return kHeight;
+}
+
 QtDialogWindow::~QtDialogWindow() {
+  fStatusObserver.reset();
   DetachMirrors();
   if (fDialog) fDialog->Release();
+}
+
+void QtDialogWindow::SyncStatus() {
+  if (!fStatus || !fDialog) return;
+  const QString text = QString::fromStdString(DialogStatus::Of(fDialog).value_or(std::string()));
+  if (fStatus->text() != text) fStatus->setText(text);
 }
 
 void QtDialogWindow::Build() {
@@ -86,6 +134,7 @@ void QtDialogWindow::Sync() {
   for (QtWidgetMirror* m : fMirrors) m->Sync();
   SyncFocus();
   RepaintInvalidated();
+  SyncStatus();
   fSyncing = false;
 }
 
@@ -112,6 +161,7 @@ void QtDialogWindow::RepaintInvalidated() {
 
 void QtDialogWindow::HostClosed() {
   if (!fDialog) return;
+  fStatusObserver.reset();
   DetachMirrors();
   std::exchange(fDialog, nullptr)->Release();
   // The keys go back to the window it was opened over; without a window manager nobody else
@@ -163,6 +213,25 @@ void QtDialogWindow::WidgetFocused(Boss* widget) {
 
 void QtDialogWindow::AfterGesture() {
   fManager.AfterGesture();
+}
+
+QPushButton* QtDialogWindow::AddWindowButton(const QString& text) {
+  constexpr int kMargin = 8;
+  auto* button = new QPushButton(text, this);
+  button->setAutoDefault(false);
+  const QSize size = button->sizeHint();
+  // The strip goes under the dialog's own widgets, above the status line, which stays the last row.
+  if (fWindowButtons.empty()) {
+    const int strip = size.height() + 2 * kMargin;
+    setFixedSize(width(), height() + strip);
+    if (fStatus) fStatus->move(fStatus->x(), fStatus->y() + strip);
+  }
+  const int bottom = fStatus ? fStatus->y() : height();
+  const int left = fWindowButtons.empty() ? kMargin : fWindowButtons.back()->geometry().right() + 1 + kMargin;
+  button->setGeometry(left, bottom - kMargin - size.height(), size.width(), size.height());
+  button->show();
+  fWindowButtons.push_back(button);
+  return button;
 }
 
 void QtDialogWindow::Cancel() {

@@ -9,18 +9,25 @@
 // hosted widgets that the host asked to redraw. The key focus is the host's: Tab and Shift+Tab go
 // to the host's dispatcher, which moves it in its Tab order, and the Qt focus follows; so do the
 // keys no mirror took (Return presses the default button there, Escape is Cancel). Closing the
-// window (its close button) is Cancel. The window is window-modal over its parent and does not block: it opens and
-// returns, as IDialog::Open does. When the host closes the dialog the window lets go of every host widget, hides and is
-// deleted.
+// window (its close button) is Cancel. The window is window-modal over its parent and does not
+// block: it opens and returns, as IDialog::Open does. When the host closes the dialog the window
+// lets go of every host widget, hides and is deleted.
+//
+// Under the dialog's widgets, a dialog with a set manager has a status line (DialogStatus): the
+// character at the current table's selection start, brought in step with every sync and with the
+// set manager's broadcasts (a class made current by a table's drawing).
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "ui/EventDispatcher.h"
 
 class Boss;
 class QKeyEvent;
+class QPushButton;
+class QLabel;
 class QtDialogManager;
 class QtWidgetMirror;
 
@@ -40,6 +47,8 @@ class QtDialogWindow : public QDialog {
   QWidget* WidgetFor(const Boss* widget) const;
   QWidget* WidgetNamed(const std::string& name) const;
   QWidget* WidgetWithID(WidgetID id) const;
+  // The status line; nil for a dialog without one.
+  QLabel* StatusLine() const { return fStatus; }
 
   // Brings the Qt widgets in step with the host's model and repaints the hosted widgets that
   // asked for a redraw. Nothing happens once the host closed the dialog.
@@ -61,6 +70,10 @@ class QtDialogWindow : public QDialog {
   void AfterGesture();
   bool IsSyncing() const { return fSyncing; }
 
+  // A button of the window itself, no widget of the host's dialog, in a strip below the dialog
+  // (made the first time); the caller connects it. Return and Escape never press it.
+  QPushButton* AddWindowButton(const QString& text);
+
  public slots:
   void reject() override;  // Cancel
 
@@ -79,9 +92,17 @@ class QtDialogWindow : public QDialog {
   void Cancel();
   void DetachMirrors();
   QtWidgetMirror* MirrorOf(const Boss* widget) const;
+  class StatusObserver;
+  // Makes the status line at top when the dialog has one; answers its height (0 without).
+  int BuildStatusLine(int top, int width);
+  void SyncStatus();
 
   QtDialogManager& fManager;
   Boss* fDialog = nullptr;                // counted until the host closes it
   std::vector<QtWidgetMirror*> fMirrors;  // children of the window, which Qt deletes
+  // Children of the window.
+  std::vector<QPushButton*> fWindowButtons;
   bool fSyncing = false;
+  QLabel* fStatus = nullptr;                        // a child of the window
+  std::unique_ptr<StatusObserver> fStatusObserver;  // attached to the dialog while it is the host's
 };

@@ -2,87 +2,36 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "IKinsokuTable.h"
-#include "InterfacePtr.h"
 #include "doc/Document.h"
-#include "qt/QtGraphicsPort.h"
-#include "runtime/Settings.h"
-#include "text/KinsokuTableRecords.h"
-#include "text/LineBreaker.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
 #include "text/StoryText.h"
-#include "ui/FontManager.h"
 
 namespace {
-
-constexpr int kCell = 26;       // a character cell, in pixels
-constexpr int kGlyph = 20;      // the glyphs' pixel size
-constexpr int kLinePitch = 40;  // from one line's top to the next one's
-constexpr int kGutter = 56;     // line numbers left of the measure
-constexpr int kMargin = 18;
-constexpr int kCaption = 30;  // a story's caption above its lines
-constexpr int kStoryGap = 22;
-constexpr int kRunMarkGap = 5;  // between a line's cells and its runs' marks
-constexpr int kRunMark = 3;
-
+using Painter = QtStoryPainter;
 const QColor kPaper(0xFF, 0xFF, 0xFF);
-const QColor kGridLine(0xE3, 0xE7, 0xEC);
-const QColor kMeasureLine(0xB8, 0xC0, 0xCA);
-const QColor kInk(0x1C, 0x1F, 0x24);
-const QColor kQuiet(0x6B, 0x72, 0x7C);
-const QColor kSelection(0xB4, 0xD5, 0xFE);
-const QColor kHanging(0xFF, 0xE8, 0xC2);
-
-QFont FaceFont(Session& session, const std::string& key, int pixels) {
-  const std::string family = session.Service<Settings>().GetString(key);
-  FontFace face;
-  FontManager* manager = FontManager::Of(session);
-  if (!manager || !manager->FindFace(family, &face)) face.fFamily = family;
-  QFont font = QtGraphicsPort::FontForFace(face, pixels);
-  font.setStyleStrategy(QFont::PreferOutline);  // a run may hold what the face lacks: let Qt find it
-  return font;
-}
-
-std::string NameKeyOf(Document& doc, UID set, QString* shown) {
-  InterfacePtr<ISetNameData> name(set ? static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA))
-                                      : nullptr);
-  if (!name) return std::string();
-  KedString text = name->GetName();
-  std::string key = text.IsTranslatable() ? text.GetUTF8() : std::string();
-  if (text.IsTranslatable()) text.Translate();
-  if (shown) *shown = QString::fromStdString(text.GetUTF8());
-  return key;
-}
-
 }  // namespace
 
-QtDocumentTextWidget::QtDocumentTextWidget(Document& document, QWidget* parent) : QWidget(parent), fDocument(document) {
+QtDocumentTextWidget::QtDocumentTextWidget(Document& document, QWidget* parent)
+    : QWidget(parent), fDocument(document), fPainter(document) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, kPaper);
   setPalette(p);
-  Session& session = document.GetSession();
-  fDefaultFont = FaceFont(session, Settings::kDefaultFontKey, kGlyph);
-  fKoreanFont = FaceFont(session, Settings::kKoreanDisplayFontKey, kGlyph);
-  fSimplifiedFont = FaceFont(session, Settings::kSimplifiedChineseDisplayFontKey, kGlyph);
-  fTraditionalFont = FaceFont(session, Settings::kTraditionalChineseDisplayFontKey, kGlyph);
-  fCaptionFont = FaceFont(session, Settings::kDefaultFontKey, 12);
-  fNumberFont = FaceFont(session, Settings::kDefaultFontKey, 11);
   Relayout(true);
 }
 
-void QtDocumentTextWidget::SetMeasure(int32 cells) {
-  fMeasure = std::max<int32>(1, cells);
-  Relayout(true);
+int32 QtDocumentTextWidget::Measure() const {
+  return fDocument.GetMeasure();
 }
 
 void QtDocumentTextWidget::Relayout(bool always) {
-  if (!always && fComposedAt == fDocument.GetDatabase().ChangeCount()) return;
+  if (!always && fComposedAt == fDocument.GetDatabase().ChangeCount() && fComposedMeasure == Measure()) return;
   Compose();
   updateGeometry();
   setMinimumSize(sizeHint());
@@ -107,58 +56,17 @@ int32 QtDocumentTextWidget::TotalLineCount() {
 
 void QtDocumentTextWidget::Compose() {
   fComposedAt = fDocument.GetDatabase().ChangeCount();
-  fStories.clear();
-  int y = kMargin;
-  for (int32 i = 0; i < fDocument.StoryCount(); ++i) {
-    StoryText* story = fDocument.Story(i);
-    StoryLayout layout;
-    layout.fTop = y;
-    layout.fFirstLine = y + kCaption;
-    if (story) {
-      layout.fText = story->GetText().Chars();
-      std::vector<KinsokuRun> runs;
-      for (const StoryRun& r : story->Runs()) {
-        KinsokuRun run;
-        run.fLength = size_t(r.fEnd - r.fStart);
-        if (r.fSet) {
-          const KinsokuLists lists = KinsokuTableLists(fDocument.GetDatabase(), r.fSet);
-          std::copy(lists.begin(), lists.end(), run.fClasses.begin());
-        }
-        runs.push_back(std::move(run));
-        StoryLayout::Run shown{r.fStart, r.fEnd, r.fSet, QString()};
-        NameKeyOf(fDocument, r.fSet, &shown.fSetName);
-        layout.fRuns.push_back(shown);
-        if (r.fSet && std::find(fSetOrder.begin(), fSetOrder.end(), r.fSet) == fSetOrder.end())
-          fSetOrder.push_back(r.fSet);
-      }
-      layout.fLineStarts = LineBreaker::BreakLines(layout.fText, fMeasure, runs);
-    } else {
-      layout.fLineStarts = {0};
-    }
-    y = layout.fFirstLine + int(layout.fLineStarts.size()) * kLinePitch + kStoryGap;
-    fStories.push_back(std::move(layout));
-  }
-  fHeight = y + kMargin;
+  fComposedMeasure = Measure();
+  fStories = fPainter.Compose(fComposedMeasure);
+  fHeight = (fStories.empty() ? Painter::kMargin : fStories.back().Bottom() + Painter::kStoryGap) + Painter::kMargin;
 }
 
 int QtDocumentTextWidget::TextRight() const {
-  return kMargin + kGutter + (fMeasure + 1) * kCell;
+  return fPainter.TextRight();
 }
 
 QSize QtDocumentTextWidget::sizeHint() const {
-  return QSize(TextRight() + kCell + kMargin + 40, std::max(fHeight, 200));
-}
-
-int32 QtDocumentTextWidget::LineOf(const StoryLayout& s, int32 index) const {
-  auto it = std::upper_bound(s.fLineStarts.begin(), s.fLineStarts.end(), size_t(std::max(0, index)));
-  return std::max<int32>(0, int32(it - s.fLineStarts.begin()) - 1);
-}
-
-int32 QtDocumentTextWidget::LineEnd(const StoryLayout& s, int32 line) const {
-  const size_t begin = s.fLineStarts[size_t(line)];
-  size_t end = size_t(line) + 1 < s.fLineStarts.size() ? s.fLineStarts[size_t(line) + 1] : s.fText.size();
-  while (end > begin && LineBreaker::IsLineEnd(s.fText[end - 1])) --end;
-  return int32(end);
+  return QSize(TextRight() + Painter::kCell + Painter::kMargin + 40, std::max(fHeight, 200));
 }
 
 QRect QtDocumentTextWidget::CellRect(int32 storyIndex, int32 index) {
@@ -168,22 +76,22 @@ QRect QtDocumentTextWidget::CellRect(int32 storyIndex, int32 index) {
   if (index < 0 || index > int32(s.fText.size())) return QRect();
   const int32 line = LineOf(s, index);
   const int32 column = index - int32(s.fLineStarts[size_t(line)]);
-  return QRect(kMargin + kGutter + column * kCell, s.fFirstLine + line * kLinePitch, kCell, kCell);
+  return QRect(Painter::TextLeft() + column * Painter::kCell, s.fFirstLine + line * Painter::kLinePitch, Painter::kCell,
+               Painter::kCell);
 }
 
 bool QtDocumentTextWidget::HitTest(QPoint point, int32* story, int32* index) {
   const auto& stories = Stories();
   for (size_t i = 0; i < stories.size(); ++i) {
     const StoryLayout& s = stories[i];
-    const int bottom = s.fFirstLine + int(s.fLineStarts.size()) * kLinePitch;
     const bool last = i + 1 == stories.size();
-    if (point.y() >= (last ? bottom : stories[i + 1].fTop) && !last) continue;
-    int32 line = point.y() < s.fFirstLine
-                     ? 0
-                     : std::min<int32>((point.y() - s.fFirstLine) / kLinePitch, int32(s.fLineStarts.size()) - 1);
+    if (point.y() >= (last ? s.Bottom() : stories[i + 1].fTop) && !last) continue;
+    int32 line = point.y() < s.fFirstLine ? 0
+                                          : std::min<int32>((point.y() - s.fFirstLine) / Painter::kLinePitch,
+                                                            int32(s.fLineStarts.size()) - 1);
     const int32 begin = int32(s.fLineStarts[size_t(line)]);
     const int32 end = LineEnd(s, line);
-    const int32 column = (point.x() - kMargin - kGutter + kCell / 2) / kCell;
+    const int32 column = (point.x() - Painter::TextLeft() + Painter::kCell / 2) / Painter::kCell;
     *story = int32(i);
     *index = std::clamp(begin + std::max(0, column), begin, end);
     return true;
@@ -191,99 +99,25 @@ bool QtDocumentTextWidget::HitTest(QPoint point, int32* story, int32* index) {
   return false;
 }
 
-QFont QtDocumentTextWidget::FontForSet(UID set) const {
-  const std::string key = NameKeyOf(fDocument, set, nullptr);
-  if (key == "kKoreanKinsokuName") return fKoreanFont;
-  if (key == "kSimpChineseKinsokuName") return fSimplifiedFont;
-  if (key == "kTradChineseKinsokuName") return fTraditionalFont;
-  return fDefaultFont;
-}
-
-QColor QtDocumentTextWidget::ColorForSet(UID set) const {
-  static const QColor kTones[] = {QColor(0x2F, 0x6F, 0xD0), QColor(0xE0, 0x7A, 0x1F), QColor(0x2E, 0x9E, 0x5B),
-                                  QColor(0x8E, 0x4F, 0xC8), QColor(0x1F, 0x9C, 0xA8), QColor(0xC8, 0x3E, 0x5A),
-                                  QColor(0x8A, 0x7A, 0x2A)};
-  auto it = std::find(fSetOrder.begin(), fSetOrder.end(), set);
-  if (!set || it == fSetOrder.end()) return QColor(0xC4, 0xC8, 0xCE);
-  return kTones[size_t(it - fSetOrder.begin()) % std::size(kTones)];
-}
-
-void QtDocumentTextWidget::paintEvent(QPaintEvent*) {
+void QtDocumentTextWidget::paintEvent(QPaintEvent* event) {
   Relayout();
   SyncAnchor();
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const SelectionManager& selection = fDocument.Selection();
-  int32 selStart = 0, selEnd = 0;
-  selection.GetRange(&selStart, &selEnd);
+  QtStoryPainter::Selection selected;
+  selection.GetRange(&selected.fStart, &selected.fEnd);
   const StoryList* list = fDocument.GetStoryList();
-  const int left = kMargin + kGutter;
-  const int measureWidth = fMeasure * kCell;
-
+  const QRect area = event->rect();
   for (size_t i = 0; i < fStories.size(); ++i) {
     const StoryLayout& s = fStories[i];
-    const bool selected = list && selection.GetStoryUID() == list->GetNthStoryUID(int32(i));
-
-    // Caption: the story, its line count, and a swatch per set its runs name.
-    p.setFont(fCaptionFont);
-    p.setPen(kQuiet);
-    QString caption = QStringLiteral("Story %1 · %2 %3")
-                          .arg(i + 1)
-                          .arg(s.fLineStarts.size())
-                          .arg(s.fLineStarts.size() == 1 ? "line" : "lines");
-    const int captionBase = s.fTop + 16;
-    p.drawText(QPoint(left, captionBase), caption);
-    int x = left + p.fontMetrics().horizontalAdvance(caption) + 16;
-    std::vector<UID> shown;
-    for (const auto& run : s.fRuns) {
-      if (std::find(shown.begin(), shown.end(), run.fSet) != shown.end()) continue;
-      shown.push_back(run.fSet);
-      p.fillRect(QRect(x, captionBase - 8, 14, kRunMark + 1), ColorForSet(run.fSet));
-      x += 18;
-      const QString name = run.fSet ? run.fSetName : QStringLiteral("no set");
-      p.drawText(QPoint(x, captionBase), name);
-      x += p.fontMetrics().horizontalAdvance(name) + 14;
-    }
-
-    const int lines = int(s.fLineStarts.size());
-    for (int line = 0; line < lines; ++line) {
-      const int top = s.fFirstLine + line * kLinePitch;
-      // The measure as a row of faint cells, closed at its end.
-      p.setPen(kGridLine);
-      for (int c = 0; c <= fMeasure; ++c) p.drawLine(left + c * kCell, top, left + c * kCell, top + kCell);
-      p.drawLine(left, top, left + measureWidth, top);
-      p.drawLine(left, top + kCell, left + measureWidth, top + kCell);
-      p.setPen(kMeasureLine);
-      p.drawLine(left + measureWidth, top - 3, left + measureWidth, top + kCell + 3);
-      p.setFont(fNumberFont);
-      p.setPen(kQuiet);
-      p.drawText(QRect(kMargin, top, kGutter - 12, kCell), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::number(line + 1));
-
-      const int32 begin = int32(s.fLineStarts[size_t(line)]);
-      const int32 end = LineEnd(s, line);
-      if (selected && selStart < selEnd) {
-        const int32 from = std::max(begin, selStart), to = std::min(end, selEnd);
-        if (from < to) p.fillRect(QRect(left + (from - begin) * kCell, top, (to - from) * kCell, kCell), kSelection);
-      }
-      for (int32 k = begin; k < end; ++k) {
-        const int column = k - begin;
-        const QRect cell(left + column * kCell, top, kCell, kCell);
-        if (column >= fMeasure && !(selected && k >= selStart && k < selEnd)) p.fillRect(cell, kHanging);
-        UID set = 0;
-        for (const auto& run : s.fRuns)
-          if (k >= run.fStart && k < run.fEnd) set = run.fSet;
-        p.setFont(FontForSet(set));
-        p.setPen(kInk);
-        const char32_t c = s.fText[size_t(k)];
-        p.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&c, 1));
-        p.fillRect(QRect(cell.left() + 1, top + kCell + kRunMarkGap, kCell - 2, kRunMark), ColorForSet(set));
-      }
-      if (selected && selStart == selEnd && line == LineOf(s, selStart)) {
-        const int cx = left + (selStart - begin) * kCell;
-        p.fillRect(QRect(cx - 1, top - 2, 2, kCell + 4), kInk);
-      }
-    }
+    if (s.fTop > area.bottom() || s.Bottom() + Painter::kLinePitch < area.top()) continue;
+    const bool holds = list && selection.GetStoryUID() == list->GetNthStoryUID(int32(i));
+    fPainter.PaintCaption(p, s, i);
+    // The lines in sight, with a line's pitch to spare for what hangs into the next one.
+    const int first = std::max(0, (area.top() - s.fFirstLine) / Painter::kLinePitch - 1);
+    const int last = std::min(int(s.fLineStarts.size()) - 1, (area.bottom() - s.fFirstLine) / Painter::kLinePitch + 1);
+    for (int line = first; line <= last; ++line) fPainter.PaintLine(p, s, size_t(line), holds ? &selected : nullptr);
   }
 }
 

@@ -2,13 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 #include "IKinsokuTable.h"
@@ -16,9 +25,21 @@
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
+#include "doc/RecentDocuments.h"
+#include "qt/QtAboutWindow.h"
+#include "doc/TextInsertion.h"
+#include "doc/UndoName.h"
 #include "qt/QtDialogManager.h"
+#include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
+#include "qt/QtKinsokuSetCommands.h"
+#include "qt/QtDroppedFiles.h"
+#include "qt/QtGuideWindow.h"
+#include "qt/QtRecentMenu.h"
+#include "qt/ShellStrings.h"
+#include "qt/QtPageExport.h"
 #include "runtime/Session.h"
+#include "runtime/Settings.h"
 #include "runtime/Translations.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
@@ -36,6 +57,11 @@ QString DefaultChooser(QWidget* parent, bool forSaving, const QString& current) 
                    : QFileDialog::getOpenFileName(parent, QObject::tr("Open Document"), current, kFileFilter);
 }
 
+QString DefaultTransferChooser(QWidget* parent, bool forSaving, const QString& current, const QString& filter) {
+  return forSaving ? QFileDialog::getSaveFileName(parent, QObject::tr("Export Page"), current, filter)
+                   : QFileDialog::getOpenFileName(parent, QObject::tr("Import Text"), current, filter);
+}
+
 QString SetNameOf(Document& doc, UID set) {
   if (!set) return QStringLiteral("no kinsoku set");
   InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA)));
@@ -48,10 +74,15 @@ QString SetNameOf(Document& doc, UID set) {
 }  // namespace
 
 QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialogManager& dialogs, int32 measure)
-    : fSession(session), fDocument(&document), fDialogs(dialogs), fMeasure(measure), fChooser(DefaultChooser) {
+    : fSession(session),
+      fDocument(&document),
+      fDialogs(dialogs),
+      fChooser(DefaultChooser),
+      fTransferChooser(DefaultTransferChooser) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setAcceptDrops(true);
+  if (measure != 0) document.OpenAtMeasure(measure);
   fText = new QtDocumentTextWidget(document, this);
-  fText->SetMeasure(measure);
   fScroll = new QScrollArea(this);
   fScroll->setWidget(fText);
   fScroll->setWidgetResizable(true);
@@ -62,15 +93,30 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   fStatus->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(fStatus, 1);
   BuildMenus();
+  BuildMeasureBar();
   const QSize text = fText->sizeHint();
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 900);
   const int width = text.width() + 24 + (screen.width() >= text.width() + 24 + kDialogRoom ? kDialogRoom : 0);
   resize(std::max(720, width), std::min(screen.height() - 80, std::max(480, text.height() + 80)));
   connect(&fDialogs, &QtDialogManager::DialogOpened, this, [this](QWidget* dialog) {
-    if (dialog->parentWidget() == this) PlaceDialog(dialog);
+    if (dialog->parentWidget() != this) return;
+    fSetCommands->OfferExport(qobject_cast<QtDialogWindow*>(dialog));
+    PlaceDialog(dialog);
   });
   connect(fText, &QtDocumentTextWidget::SelectionChanged, this, [this] { RefreshFromModel(); });
   connect(&fDialogs, &QtDialogManager::HostChanged, this, [this] { RefreshFromModel(); });
+  NoteRecent();
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    auto offered = [this, clipboard] {
+      const QMimeData* data = clipboard->mimeData();
+      fClipboardHasText = data && data->hasText();
+    };
+    offered();
+    connect(clipboard, &QClipboard::dataChanged, this, [this, offered] {
+      offered();
+      RefreshFromModel();
+    });
+  }
   RefreshFromModel();
 }
 
@@ -94,9 +140,20 @@ void QtDocumentWidget::BuildMenus() {
         fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
     if (!path.isEmpty()) OpenPath(path);
   });
+  fRecent = new QtRecentMenu(fSession, ShellText(fSession, "Open &Recent"), this);
+  file->addMenu(fRecent);
+  connect(file, &QMenu::aboutToShow, fRecent, &QtRecentMenu::Refresh);
+  connect(fRecent, &QtRecentMenu::Chosen, this, &QtDocumentWidget::OpenRecent);
   file->addSeparator();
   add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
   add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+  fSetCommands = new QtKinsokuSetCommands(fSession, this, [this] { return fDocument; });
+  fSetCommands->AddTo(file);
+  connect(fSetCommands, &QtKinsokuSetCommands::DocumentChanged, this, [this] { RefreshFromModel(); });
+  file->addSeparator();
+  add(file, Command::kImportText, tr("&Import Text..."), QKeySequence(), [this] { ImportText(); });
+  add(file, Command::kExportPDF, tr("Export Page as P&DF..."), QKeySequence(), [this] { ExportPage("pdf"); });
+  add(file, Command::kExportPNG, tr("Export Page as P&NG..."), QKeySequence(), [this] { ExportPage("png"); });
   file->addSeparator();
   add(file, Command::kQuit, tr("&Quit"), QKeySequence::Quit, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -109,6 +166,8 @@ void QtDocumentWidget::BuildMenus() {
   add(edit, Command::kRedo, tr("&Redo"), QKeySequence::Redo, [this] {
     if (fDocument && !HasOpenDialog() && fDocument->Redo()) RefreshFromModel();
   });
+  edit->addSeparator();
+  add(edit, Command::kPaste, tr("&Paste"), QKeySequence::Paste, [this] { Paste(); });
 
   // The plug-ins' entries, each in the menu its resource names (translated), in load order.
   std::map<std::string, QMenu*> menus;
@@ -124,6 +183,33 @@ void QtDocumentWidget::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
     fEntries[id] = action;
   }
+
+  QMenu* help = menuBar()->addMenu(ShellText(fSession, "&Help"));
+  add(help, Command::kGuide, ShellText(fSession, "Kinsoku Set Editor &Guide"), QKeySequence::HelpContents,
+      [this] { QtGuideWindow::Show(fSession); });
+  help->addSeparator();
+  add(help, Command::kAbout, ShellText(fSession, "&About Kinsoku Set Editor"), QKeySequence(),
+      [this] { QtAboutWindow::Show(fSession); });
+}
+
+void QtDocumentWidget::BuildMeasureBar() {
+  QToolBar* bar = addToolBar(tr("Text"));
+  bar->setObjectName(QStringLiteral("TextBar"));
+  bar->setMovable(false);
+  auto* label = new QLabel(tr("&Measure:"), bar);
+  fMeasureBox = new QSpinBox(bar);
+  fMeasureBox->setObjectName(QStringLiteral("MeasureBox"));
+  fMeasureBox->setRange(Measure::kMin, Measure::kMax);
+  fMeasureBox->setSuffix(tr(" characters per line"));
+  fMeasureBox->setAccessibleName(tr("Measure"));
+  // Typing 150 composes once, at the end, not at 1 and 15 on the way.
+  fMeasureBox->setKeyboardTracking(false);
+  label->setBuddy(fMeasureBox);
+  bar->addWidget(label);
+  bar->addWidget(fMeasureBox);
+  connect(fMeasureBox, &QSpinBox::valueChanged, this, [this](int value) {
+    if (fDocument && fDocument->GetMeasure() != value && fDocument->SetMeasure(value)) RefreshFromModel();
+  });
 }
 
 void QtDocumentWidget::PlaceDialog(QWidget* dialog) {
@@ -180,8 +266,28 @@ void QtDocumentWidget::RefreshFromModel() {
   const bool free = !HasOpenDialog();
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
   CommandAction(Command::kRedo)->setEnabled(free && fDocument->RedoDepth() > 0);
+  RefreshUndoNames();
+  CommandAction(Command::kPaste)->setEnabled(free && fClipboardHasText);
+  for (Command c : {Command::kImportText, Command::kExportPDF, Command::kExportPNG}) CommandAction(c)->setEnabled(free);
+  fMeasureBox->setEnabled(free);
+  if (fMeasureBox->value() != fDocument->GetMeasure()) {
+    const QSignalBlocker quiet(fMeasureBox);
+    fMeasureBox->setValue(fDocument->GetMeasure());
+  }
   if (isActiveWindow() || QApplication::activeWindow() == nullptr) RefreshEntries();
   RefreshStatus();
+}
+
+void QtDocumentWidget::RefreshUndoNames() {
+  const Translations& translations = fSession.Service<Translations>();
+  const Database& db = fDocument->GetDatabase();
+  for (const bool undo : {true, false}) {
+    QString text =
+        QString::fromStdString(UndoCommandText(translations, undo, undo ? db.NextUndoName() : db.NextRedoName()));
+    // A set's name is shown as it is: an "&" in it is no mnemonic.
+    text.replace('&', QStringLiteral("&&"));
+    CommandAction(undo ? Command::kUndo : Command::kRedo)->setText(QStringLiteral("&") + text);
+  }
 }
 
 void QtDocumentWidget::RefreshStatus() {
@@ -216,7 +322,7 @@ void QtDocumentWidget::RefreshStatus() {
   parts << tr("%1 lines in %2 stories at %3 characters")
                .arg(fText->TotalLineCount())
                .arg(fDocument->StoryCount())
-               .arg(fMeasure);
+               .arg(fDocument->GetMeasure());
   fStatus->setText(parts.join(QStringLiteral("   ·   ")));
 }
 
@@ -233,7 +339,10 @@ bool QtDocumentWidget::Save() {
   if (!fDocument) return false;
   if (fDocument->GetPath().empty()) return SaveAs();
   const StoreResult result = DocumentStore::Save(*fDocument);
-  if (!result) ShowProblem(result.Describe());
+  if (result)
+    NoteRecent();
+  else
+    ShowProblem(result.Describe());
   RefreshFromModel();
   return bool(result);
 }
@@ -248,6 +357,7 @@ bool QtDocumentWidget::SaveAs() {
   const StoreResult result = DocumentStore::Save(*fDocument, path.toStdString());
   if (result) {
     fDocument->SetTitle(std::string());  // from now on the file names it
+    NoteRecent();
   } else {
     ShowProblem(result.Describe());
   }
@@ -255,9 +365,77 @@ bool QtDocumentWidget::SaveAs() {
   return bool(result);
 }
 
+bool QtDocumentWidget::ImportText() {
+  if (!fDocument || HasOpenDialog()) return false;
+  const QString folder = QFileInfo(QString::fromStdString(fDocument->GetPath())).path();
+  const QString path = fTransferChooser(this, false, fDocument->GetPath().empty() ? QString() : folder,
+                                        tr("Text files (*.txt *.text);;All files (*)"));
+  if (path.isEmpty()) return false;
+  std::string message;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a novel takes a moment
+  const bool imported = TextInsertion::ImportFile(*fDocument, path.toStdString(), &message);
+  QGuiApplication::restoreOverrideCursor();
+  if (!imported) {
+    ShowProblem(message);
+    return false;
+  }
+  RefreshFromModel();
+  ShowSelection();
+  return true;
+}
+
+bool QtDocumentWidget::Paste() {
+  if (!fDocument || HasOpenDialog()) return false;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  std::string message;
+  if (!TextInsertion::Paste(*fDocument, clipboard ? clipboard->text().toStdString() : std::string(), &message)) {
+    ShowProblem(message);
+    return false;
+  }
+  RefreshFromModel();
+  ShowSelection();
+  return true;
+}
+
+bool QtDocumentWidget::ExportPage(const QString& suffix) {
+  if (!fDocument || HasOpenDialog()) return false;
+  QString name = QString::fromStdString(fDocument->GetPath());
+  if (name.isEmpty()) name = QString::fromStdString(fDocument->GetTitle());
+  if (name.endsWith(QLatin1String(".kdoc"))) name.chop(5);
+  const QString filter = suffix == QLatin1String("pdf") ? tr("PDF files (*.pdf)") : tr("PNG images (*.png)");
+  QString path = fTransferChooser(this, true, name + '.' + suffix, filter);
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffix;
+  QString error;
+  // A proof of a novel runs to thousands of pages: it says how far it is and may be stopped.
+  QProgressDialog progress(tr("Exporting the page..."), tr("Cancel"), 0, 0, this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  const bool written = QtPageExport::Write(*fDocument, path, &error, [&progress](int done, int pages) {
+    progress.setMaximum(pages);
+    progress.setValue(done);
+    return !progress.wasCanceled();
+  });
+  progress.reset();
+  if (!written && !error.isEmpty()) ShowProblem(error.toStdString());
+  return written;
+}
+
+void QtDocumentWidget::ShowSelection() {
+  const SelectionManager& selection = fDocument->Selection();
+  for (int32 i = 0; i < fDocument->StoryCount(); ++i) {
+    if (fDocument->StoryUID(i) != selection.GetStoryUID()) continue;
+    int32 start = 0, end = 0;
+    selection.GetRange(&start, &end);
+    const QRect cell = fText->CellRect(i, end);
+    fScroll->ensureVisible(cell.center().x(), cell.center().y(), 40, 80);
+  }
+}
+
 QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {
-  auto* window = new QtDocumentWidget(fSession, document, fDialogs, fMeasure);
+  auto* window = new QtDocumentWidget(fSession, document, fDialogs);
   window->SetFileChooser(fChooser);
+  window->SetTransferChooser(fTransferChooser);
   window->show();
   return window;
 }
@@ -270,6 +448,45 @@ QtDocumentWidget* QtDocumentWidget::OpenPath(const QString& path) {
     return nullptr;
   }
   return OpenWindow(fSession.Service<Documents>().Adopt(std::move(document)));
+}
+
+QtDocumentWidget* QtDocumentWidget::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    RecentDocuments::Remove(fSession.Service<Settings>(), path.toStdString());
+    ShowProblem(ShellText(fSession,
+                          "The document \"%1\" can no longer be found: it was moved, renamed or deleted. It has "
+                          "been removed from the Open Recent menu.")
+                    .arg(path)
+                    .toStdString());
+    return nullptr;
+  }
+  return OpenPath(path);
+}
+
+void QtDocumentWidget::NoteRecent() {
+  if (fDocument && !fDocument->GetPath().empty())
+    RecentDocuments::Add(fSession.Service<Settings>(), fDocument->GetPath());
+}
+
+void QtDocumentWidget::dragEnterEvent(QDragEnterEvent* event) {
+  // Files are taken whatever they are, so that the drop can say why one is not opened.
+  if (event->mimeData()->hasUrls() && !HasOpenDialog()) event->acceptProposedAction();
+}
+
+void QtDocumentWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasUrls() && !HasOpenDialog()) event->acceptProposedAction();
+}
+
+void QtDocumentWidget::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls() || HasOpenDialog()) return event->ignore();
+  event->acceptProposedAction();
+  const QtDroppedFiles dropped = QtDroppedFiles::Sort(fSession, event->mimeData()->urls());
+  for (const QString& path : dropped.fDocuments) OpenPath(path);
+  if (!dropped.fRefused.isEmpty())
+    ShowProblem(
+        (ShellText(fSession, "Only Kinsoku documents (.kdoc files) can be opened by dropping them on the window.") +
+         QStringLiteral("\n") + dropped.fRefused.join(QStringLiteral("\n")))
+            .toStdString());
 }
 
 void QtDocumentWidget::closeEvent(QCloseEvent* event) {

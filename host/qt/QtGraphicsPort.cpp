@@ -1,6 +1,7 @@
 #include "qt/QtGraphicsPort.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -145,26 +146,49 @@ void QtGraphicsPort::selectfont(IKedFont* font, PMReal size) {
   Drop(fState.fFont);
   fState.fFont = font;
   fState.fFontSize = size;
-  FontFace face;
+  fState.fFace = FontFace();
   fState.fHasFont = false;
-  if (font && GetFontFace(font, &face)) {
-    fState.fQFont = FontForFace(face, size);
+  if (font && GetFontFace(font, &fState.fFace)) {
+    fState.fQFont = FontForFace(fState.fFace, size);
     fState.fHasFont = true;
   } else if (font) {
-    face.fFamily = font->GetFamilyName().GetUTF8();
-    fState.fQFont = FontForFace(face, size);
+    fState.fFace.fFamily = font->GetFamilyName().GetUTF8();
+    fState.fQFont = FontForFace(fState.fFace, size);
     fState.fHasFont = true;
   }
 }
 
+std::vector<QtGraphicsPort::TextRun> QtGraphicsPort::RunsOf(const std::u16string& text) const {
+  std::vector<TextRun> runs;
+  for (size_t i = 0; i < text.size();) {
+    const bool pair = i + 1 < text.size() && QChar::isHighSurrogate(text[i]) && QChar::isLowSurrogate(text[i + 1]);
+    const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i];
+    const FontFace* face = fState.fHasFont ? GetGlyphFace(fState.fFont, c) : nullptr;
+    if (face && SameFace(*face, fState.fFace)) face = nullptr;  // the selected font's own
+    if (runs.empty() || runs.back().fFallback != face) runs.push_back(TextRun{i, 0, face});
+    const size_t units = pair ? 2 : 1;
+    runs.back().fLength += units;
+    i += units;
+  }
+  return runs;
+}
+
 void QtGraphicsPort::show(PMReal x, PMReal y, const std::u16string& text) {
-  QFont font = fState.fHasFont ? fState.fQFont : fPainter->font();
-  font.setHintingPreference(fDrawOption == 0x2001 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
+  const QFont selected = fState.fHasFont ? fState.fQFont : fPainter->font();
+  const auto hinting = fDrawOption == 0x2001 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting;
   fPainter->save();
   fPainter->setRenderHint(QPainter::TextAntialiasing, true);
-  fPainter->setFont(font);
   fPainter->setPen(QPen(fState.fColor));
-  fPainter->drawText(QPointF(x, y), QString::fromStdU16String(text));
+  QPointF at(x, y);
+  const std::vector<TextRun> runs = RunsOf(text);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    QFont font = runs[i].fFallback ? FontForFace(*runs[i].fFallback, fState.fFontSize) : selected;
+    font.setHintingPreference(hinting);
+    fPainter->setFont(font);
+    const QString run = QString::fromStdU16String(text.substr(runs[i].fStart, runs[i].fLength));
+    fPainter->drawText(at, run);
+    if (i + 1 < runs.size()) at.rx() += QFontMetricsF(font, fPainter->device()).horizontalAdvance(run);
+  }
   fPainter->restore();
 }
 

@@ -1,6 +1,8 @@
-// The graphics port on a QPainter: what views draw on screen and into PNG images. Text is drawn
-// with exactly the host face of the selected font (never a fallback font), so that a glyph the
-// font manager says is there comes from the face it tested. Needs a QGuiApplication.
+// The graphics port on a QPainter: what views draw on screen and into PNG images. Each character
+// of a text is drawn with exactly the host face that the font manager's glyph test found for it
+// (GetGlyphFace: the selected font's own face, or its fallback), never with a face Qt would pick,
+// so that the picture agrees with the glyph test and with the recording port. Needs a
+// QGuiApplication.
 #pragma once
 
 #include <QColor>
@@ -50,6 +52,7 @@ class QtGraphicsPort : public IGraphicsPort, public IDrawOptions, public IViewPo
     QColor fColor = Qt::black;
     PMReal fLineWidth = 1;
     IKedFont* fFont = nullptr;  // counted while selected
+    FontFace fFace;             // its host face (the family alone for a foreign font)
     PMReal fFontSize = 0;
     QFont fQFont;
     bool fHasFont = false;
@@ -60,6 +63,12 @@ class QtGraphicsPort : public IGraphicsPort, public IDrawOptions, public IViewPo
     bool fHasCurrentPoint = false;
   };
   void PaintPath(bool stroke);
+  // A text cut where the face that draws it changes (a font the host did not make draws all).
+  struct TextRun {
+    size_t fStart, fLength;     // in UTF-16 units
+    const FontFace* fFallback;  // nil: the selected font's own face
+  };
+  std::vector<TextRun> RunsOf(const std::u16string& text) const;
 
   QPainter* fPainter;
   State fState;

@@ -1,6 +1,7 @@
 #include "Boss.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "HexID.h"
 #include "ImplementationRegistry.h"
@@ -41,7 +42,9 @@ Boss* Boss::Create(Session& session, ClassID cls) {
   return boss;
 }
 
-Boss::Boss(Session& session, ClassID cls) : fSession(session), fClass(cls) { fSession.Account().BossCreated(this); }
+Boss::Boss(Session& session, ClassID cls) : fSession(session), fClass(cls) {
+  fSession.Account().BossCreated(this);
+}
 
 Boss::~Boss() {
   fDestroying = true;
@@ -60,10 +63,10 @@ IKedUnknown* Boss::Make(Entry& e) const {
   e.fImpl = e.fFactory->fCreate(const_cast<Boss*>(this));
   e.fCreating = false;
   if (!e.fImpl) {
-    KedReportAssertion(("implementation " + HexID(e.fImplID) + " of class " + fSession.Classes().NameOf(fClass) +
-                        " could not be made")
-                           .c_str(),
-                       "host/runtime/Boss", __LINE__);
+    KedReportAssertion(
+        ("implementation " + HexID(e.fImplID) + " of class " + fSession.Classes().NameOf(fClass) + " could not be made")
+            .c_str(),
+        "host/runtime/Boss", __LINE__);
     fFailed = true;
   }
   return e.fImpl;
@@ -91,8 +94,9 @@ void Boss::AddRef() const {
 
 void Boss::Release() const {
   if (fRefCount <= 0) {
-    KedReportAssertion(("release of an object that has no reference left: " + fSession.Classes().NameOf(fClass)).c_str(),
-                       "host/runtime/Boss", __LINE__);
+    KedReportAssertion(
+        ("release of an object that has no reference left: " + fSession.Classes().NameOf(fClass)).c_str(),
+        "host/runtime/Boss", __LINE__);
     return;
   }
   if (fRefCount > 1) fSession.Account().ReferenceReleased();  // the creator's reference was never counted
@@ -100,7 +104,8 @@ void Boss::Release() const {
 }
 
 bool Boss::Has(PMIID iid) const {
-  return iid == IID_IKEDUNKNOWN || std::any_of(fEntries.begin(), fEntries.end(), [&](const Entry& e) { return e.fIID == iid; });
+  return iid == IID_IKEDUNKNOWN ||
+         std::any_of(fEntries.begin(), fEntries.end(), [&](const Entry& e) { return e.fIID == iid; });
 }
 
 std::vector<PMIID> Boss::InterfaceIDs() const {
@@ -111,6 +116,8 @@ std::vector<PMIID> Boss::InterfaceIDs() const {
 
 Boss* Boss::Of(const IKedUnknown* anyInterface) {
   if (!anyInterface) return nullptr;
+  // A boss itself (as every part's owner is) need not be asked.
+  if (typeid(*anyInterface) == typeid(Boss)) return const_cast<Boss*>(static_cast<const Boss*>(anyInterface));
   IKedUnknown* u = anyInterface->QueryInterface(IID_IKEDUNKNOWN);
   if (!u) return nullptr;
   auto* boss = dynamic_cast<Boss*>(u);

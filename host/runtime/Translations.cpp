@@ -32,6 +32,7 @@ Translations::Translations(Session&) {
 void Translations::AddTable(const std::string& localeName, const std::map<std::string, std::string>& table) {
   auto& t = fTables[localeName];
   for (const auto& [k, v] : table) t[k] = v;
+  ++fGeneration;
 }
 
 std::string Translations::Translate(const std::string& key) const {

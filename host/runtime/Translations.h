@@ -29,7 +29,13 @@ class Translations : public SessionService {
   bool IsKey(const std::string& key) const;
 
   LocaleID GetLocale() const { return fLocale; }
-  void SetLocale(LocaleID locale) { fLocale = locale; }
+  void SetLocale(LocaleID locale) {
+    fLocale = locale;
+    ++fGeneration;
+  }
+  // Changes whenever a translation may have changed (a table added, the locale set), so that what
+  // is kept of translations can tell that it is current.
+  uint64 Generation() const { return fGeneration; }
   // "en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW"; and back (unknown names give English).
   static std::string LocaleName(LocaleID locale);
   static LocaleID LocaleFromName(const std::string& name);
@@ -37,4 +43,5 @@ class Translations : public SessionService {
  private:
   std::map<std::string, std::map<std::string, std::string>> fTables;  // locale name -> key -> text
   LocaleID fLocale = kEnglishLocale;
+  uint64 fGeneration = 0;
 };

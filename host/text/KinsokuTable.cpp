@@ -4,11 +4,19 @@
 #include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
+#include "text/KinsokuClassTable.h"
 
 namespace {
 constexpr const char* kSource = "host/text/KinsokuTable";
 bool ValidList(int32 list) {
   return list >= 0 && list < IKinsokuTable::kListCount;
+}
+
+// A write of a table's lists is a save of the set: its step is called so, unless whoever opened
+// the step (a command making the table) named it already.
+void NameSave(Database& db, const Boss& table) {
+  auto* name = table.Get<ISetNameData>();
+  db.NameStep({UndoNames::kSaveSet, name ? name->GetName() : KedString()});
 }
 }  // namespace
 
@@ -31,12 +39,20 @@ void KinsokuTable::SetChars(int32 list, const WideString& chars) {
     return;
   }
   RecordWrite write(this);
+  if (Boss* boss = Boss::Of(Owner()))
+    if (Database* db = Database::From(boss->GetDataBase())) NameSave(*db, *boss);
   fLists[size_t(list)] = chars.Chars();
+  fClassTable.reset();
 }
 
 void KinsokuTable::PreDirty() {
-  if (Boss* boss = Boss::Of(Owner()))
-    if (Database* db = Database::From(boss->GetDataBase())) db->PreDirty(boss->GetUID());
+  Boss* boss = Boss::Of(Owner());
+  Database* db = boss ? Database::From(boss->GetDataBase()) : nullptr;
+  if (!db) return;
+  db->BeginSequence();
+  NameSave(*db, *boss);
+  db->PreDirty(boss->GetUID());
+  db->EndSequence();
 }
 
 void KinsokuTable::SetEditable(bool editable) {
@@ -56,7 +72,13 @@ bool KinsokuTable::ReadState(RecordReader& in) {
   if (!in.Ok()) return false;
   fEditable = editable;
   fLists = std::move(lists);
+  fClassTable.reset();
   return true;
+}
+
+std::shared_ptr<const KinsokuClassTable> KinsokuTable::ClassTable() const {
+  if (!fClassTable) fClassTable = KinsokuClassTable::Make(fLists);
+  return fClassTable;
 }
 
 bool KinsokuTableName::IsBuiltIn() const {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "IKinsokuTable.h"
 #include "doc/RecordState.h"
+
+class KinsokuClassTable;
 
 class KinsokuTable : public CKedPart<IKinsokuTable>, public RecordPart {
  public:
@@ -21,6 +24,9 @@ class KinsokuTable : public CKedPart<IKinsokuTable>, public RecordPart {
   // Host side: making a table built in (a write of the record; there is no way back).
   void SetEditable(bool editable);
   const std::array<std::u32string, kListCount>& Lists() const { return fLists; }
+  // The lists as the line breaker reads them: made on first use, kept until the lists change
+  // (a save, the undo or redo of one, a load), so that composing never reads the lists through.
+  std::shared_ptr<const KinsokuClassTable> ClassTable() const;
 
   void WriteState(RecordWriter& out) const override;
   bool ReadState(RecordReader& in) override;
@@ -28,6 +34,7 @@ class KinsokuTable : public CKedPart<IKinsokuTable>, public RecordPart {
  private:
   std::array<std::u32string, kListCount> fLists;
   bool fEditable = true;
+  mutable std::shared_ptr<const KinsokuClassTable> fClassTable;  // of fLists; dropped when they change
 };
 
 // The name of a kinsoku table record. Built-in tables answer their key marked translatable.

@@ -1,18 +1,10 @@
 #include "text/KinsokuTableList.h"
 
-#include <algorithm>
-
-#include "InterfacePtr.h"
 #include "doc/Database.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
-#include "runtime/Translations.h"
 
 namespace {
-bool Has(const std::vector<UID>& v, UID uid) {
-  return std::find(v.begin(), v.end(), uid) != v.end();
-}
-
 void WriteUIDs(RecordWriter& out, const std::vector<UID>& v) {
   out.U32(uint32(v.size()));
   for (UID uid : v) out.U32(uid);
@@ -48,32 +40,21 @@ IDataBase* KinsokuTableList::GetDataBase() const {
 UID KinsokuTableList::GetTableUIDByName(const KedString& name) const {
   if (name.IsEmpty()) return kInvalidUID;
   Database* db = Database::From(GetDataBase());
-  if (!db) return kInvalidUID;
-  auto nameOf = [&](UID uid) {
-    auto* data = db->Get<ISetNameData>(uid);
-    return data ? data->GetName() : KedString();
-  };
-  for (int32 i = 0; i < GetTableCount(); ++i) {
-    UID uid = GetNthTableUID(i);
-    if (nameOf(uid).Chars() == name.Chars()) return uid;
-  }
-  const Translations& translations = db->GetSession().Service<Translations>();
-  const std::string wanted = name.GetUTF8();
-  for (UID uid : fBuiltIn)
-    if (translations.Translate(nameOf(uid).GetUTF8()) == wanted) return uid;
-  return kInvalidUID;
+  return db ? fNames.Find(*this, *db, name) : kInvalidUID;
 }
 
 void KinsokuTableList::AddUserTable(UID table) {
   if (Contains(table)) return;
   RecordWrite write(this);
   fUser.push_back(table);
+  fKinds[table] = Kind::kUser;
 }
 
 void KinsokuTableList::AddBuiltInTable(UID table) {
   if (Contains(table)) return;
   RecordWrite write(this);
   fBuiltIn.push_back(table);
+  fKinds[table] = Kind::kBuiltIn;
 }
 
 void KinsokuTableList::RemoveTable(UID table) {
@@ -81,6 +62,7 @@ void KinsokuTableList::RemoveTable(UID table) {
   RecordWrite write(this);
   std::erase(fUser, table);
   std::erase(fBuiltIn, table);
+  fKinds.erase(table);
   if (fDefault == table) fDefault = fBuiltIn.empty() ? kInvalidUID : fBuiltIn.front();
 }
 
@@ -90,10 +72,18 @@ void KinsokuTableList::SetDefaultTableUID(UID table) {
 }
 
 bool KinsokuTableList::IsUserTable(UID table) const {
-  return table != 0 && Has(fUser, table);
+  auto it = table != 0 ? fKinds.find(table) : fKinds.end();
+  return it != fKinds.end() && it->second == Kind::kUser;
 }
 bool KinsokuTableList::IsBuiltInTable(UID table) const {
-  return table != 0 && Has(fBuiltIn, table);
+  auto it = table != 0 ? fKinds.find(table) : fKinds.end();
+  return it != fKinds.end() && it->second == Kind::kBuiltIn;
+}
+
+void KinsokuTableList::IndexKinds() {
+  fKinds.clear();
+  for (UID uid : fUser) fKinds.emplace(uid, Kind::kUser);
+  for (UID uid : fBuiltIn) fKinds.emplace(uid, Kind::kBuiltIn);
 }
 
 void KinsokuTableList::WriteState(RecordWriter& out) const {
@@ -110,6 +100,7 @@ bool KinsokuTableList::ReadState(RecordReader& in) {
   fUser = std::move(user);
   fBuiltIn = std::move(builtIn);
   fDefault = def;
+  IndexKinds();
   return true;
 }
 

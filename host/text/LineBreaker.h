@@ -2,41 +2,39 @@
 // under the kinsoku set of each character. This is what gives a set's four classes their meaning.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "KedTypes.h"
+#include "text/KinsokuClassTable.h"
 
-// The four character lists of a kinsoku table, in table order.
-using KinsokuClassLists = std::array<std::u32string, 4>;
-
-// The classes a character belongs to under its set, one bit per class.
-using KinsokuClassMask = std::uint8_t;
-constexpr KinsokuClassMask kCannotBeginLineBit = 1 << 0;  // class 0
-constexpr KinsokuClassMask kCannotEndLineBit = 1 << 1;    // class 1
-constexpr KinsokuClassMask kHangingBit = 1 << 2;          // class 2
-constexpr KinsokuClassMask kInseparableBit = 1 << 3;      // class 3
-
-// A stretch of text under one set. Empty lists stand for no set: its text breaks anywhere.
+// A stretch of text under one set. No table stands for no set: no class applies to its text.
 struct KinsokuRun {
   size_t fLength = 0;
-  KinsokuClassLists fClasses;
+  std::shared_ptr<const KinsokuClassTable> fClasses;
 };
 
 // The rules, for a line that is full before the character at b (the first that does not fit):
 // - a break before b is allowed unless b cannot begin a line (class 0), b − 1 cannot end one
-//   (class 1), or b − 1 and b are both inseparable (class 3: "——", "〳〵" stay together);
-// - if it is not allowed and b may hang (class 2), b stays on the line past the measure, provided
-//   the break after it is allowed;
+//   (class 1), or b − 1 and b are both inseparable (class 3: "——", "〳〵" stay together); and,
+//   where neither b − 1 nor b is a CJK character (IsCJKCharacter), unless ICU's line-breaking rules
+//   (the Unicode rules, LineBreakerWords.h) find no opportunity there, so that a Latin word, a
+//   number or a part of a URL between its slashes is not split. Next to a CJK character the set
+//   alone decides: CJK text breaks between any two characters that its set does not hold together,
+//   also where it meets a Latin word;
+// - if it is not allowed, what may hang stays on the line past the measure, provided the break
+//   after it is allowed: a class 2 character at b, or white space at b where ICU decides (b − 1 is
+//   not CJK either); the white space after it hangs with it where ICU decides;
 // - otherwise the break moves back to the nearest allowed place in the line, pushing characters
 //   to the next line;
-// - a line with no allowed place at all is broken at the measure.
+// - a line with no allowed place at all is broken at the measure (a word longer than the measure,
+//   a row of class 0 characters).
 // U+000A (forced line break) and U+000D (paragraph end) end their line and take no cell; every
-// other character takes one cell, CJK and Latin alike.
+// other character takes one cell, CJK and Latin alike. The classes of a character are those of
+// the set of its own run (text under no set has none, but its words still stay whole). Only the
+// characters around each line's end are looked up, and ICU reads only the non-CJK text there.
 class LineBreaker {
  public:
   using ClassLookup = std::function<KinsokuClassMask(size_t index)>;
@@ -48,10 +46,6 @@ class LineBreaker {
   // The same with runs laid end to end from the start of text; text past the last run has no set.
   static std::vector<size_t> BreakLines(std::u32string_view text, int32 measure, const std::vector<KinsokuRun>& runs);
 
-  // The classes of c under lists.
-  static KinsokuClassMask ClassesOf(char32_t c, const KinsokuClassLists& lists);
-  // The classes of every character of text under runs (see BreakLines).
-  static std::vector<KinsokuClassMask> ClassMasks(std::u32string_view text, const std::vector<KinsokuRun>& runs);
   // The lines themselves, given the starts that BreakLines answered (line ends included).
   static std::vector<std::u32string_view> Lines(std::u32string_view text, const std::vector<size_t>& starts);
 

@@ -32,6 +32,34 @@ void StoryText::AppendText(const WideString& text, UID set) {
   Merge(fRuns);
 }
 
+void StoryText::Replace(int32 start, int32 end, const WideString& text, UID set) {
+  start = std::clamp(start, 0, Length());
+  end = std::clamp(end, start, Length());
+  if (start == end && text.IsEmpty()) return;
+  RecordWrite write(this);
+  const std::u32string& old = fText.Chars();
+  std::u32string chars;
+  chars.reserve(old.size() - size_t(end - start) + text.Chars().size());
+  chars.append(old, 0, size_t(start)).append(text.Chars()).append(old, size_t(end));
+  fText = WideString(std::move(chars));
+  std::vector<Run> out;
+  bool placed = false;
+  int32 pos = 0;
+  for (const Run& r : fRuns) {
+    const int32 rs = pos, re = pos + r.fLength;
+    pos = re;
+    if (rs < start) out.push_back(Run{std::min(re, start) - rs, r.fSet});
+    if (re > end) {
+      if (!placed) out.push_back(Run{text.CharCount(), set});
+      placed = true;
+      out.push_back(Run{re - std::max(rs, end), r.fSet});
+    }
+  }
+  if (!placed) out.push_back(Run{text.CharCount(), set});
+  Merge(out);
+  fRuns = std::move(out);
+}
+
 std::vector<StoryRun> StoryText::Runs() const {
   std::vector<StoryRun> out;
   int32 pos = 0;

@@ -29,6 +29,9 @@ class StoryText : public CKedPart<IKedUnknown>, public RecordPart {
   void SetText(const WideString& text, UID set = 0);
   // Appends text as a run naming set.
   void AppendText(const WideString& text, UID set);
+  // Characters start..end (clamped to the text; start == end: none) give way to text, a run naming
+  // set; the runs before and after keep their sets.
+  void Replace(int32 start, int32 end, const WideString& text, UID set);
 
   std::vector<StoryRun> Runs() const;
   // The run covering character index; a run of 0..0 naming nothing outside the text.

@@ -10,11 +10,13 @@
 //   answers kSuccess. So the editor opens at a caret, shows the default set and changes nothing
 //   on OK; the text the user sees is only changed where the user selected it.
 // - Applying accepts 0 (no set) and the UIDs of the document's own tables; anything else, and an
-//   object that is no kinsoku-set attribute, is refused (kFailure, nothing changes).
+//   object that is no kinsoku-set attribute, is refused (kFailure, nothing changes). The step is
+//   named after the set applied ("Apply Kinsoku Set", or "Remove Kinsoku Set" for none).
 #include <algorithm>
 #include <vector>
 
 #include "ICommand.h"
+#include "IKinsokuTable.h"
 #include "ITextAttributeSuite.h"
 #include "InterfacePtr.h"
 #include "doc/Database.h"
@@ -59,6 +61,8 @@ class TextAttributeSuiteImpl : public CKedPart<ITextAttributeSuite> {
     int32 start = 0, end = 0;
     if (!Span(&start, &end)) return kSuccess;  // a caret: nothing to change
     db->BeginSequence();
+    auto* name = set ? db->Get<ISetNameData>(set) : nullptr;
+    db->NameStep(name ? UndoName{UndoNames::kApplySet, name->GetName()} : UndoName{UndoNames::kRemoveSet, KedString()});
     story->SetSet(start, end, set);
     db->EndSequence();
     return kSuccess;

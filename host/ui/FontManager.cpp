@@ -5,12 +5,14 @@
 #include FT_FREETYPE_H
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "KedAssert.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Settings.h"
+#include "ui/FontFallback.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class FontInstance : public CKedPart<IFontInstance> {
   using CKedPart::CKedPart;
   bool16 HasGlyph(UTF32TextChar c) const override {
     FontManager* mgr = FontManager::Of(Boss::Of(this)->GetSession());
-    return mgr && mgr->HasGlyph(fFace, c) ? kTrue : kFalse;
+    return mgr && mgr->FindGlyphFace(fFace, c) ? kTrue : kFalse;
   }
   FontFace fFace;
   PMMatrix fMatrix;
@@ -48,6 +50,16 @@ struct FontManagerMatch {
   FontFace fFace;
 };
 
+// What a face falls back to: its order, made when first needed, and the face chosen for each
+// character asked about (an index into the order, kOwnFace or kNoFace).
+struct FontManagerFallback {
+  static constexpr int32 kOwnFace = -1, kNoFace = -2;
+  FontFace fFace;
+  bool fOrdered = false;
+  std::vector<FallbackFace> fOrder;
+  std::unordered_map<UTF32TextChar, int32> fChosen;
+};
+
 struct FontManager::Caches {
   std::map<std::string, FontManagerMatch> fMatches;  // by family, lower case
   // The session's own fontconfig configuration: fontconfig's process-wide one is never freed,
@@ -57,8 +69,21 @@ struct FontManager::Caches {
   FT_Library fLibrary = nullptr;
   bool fLibraryFailed = false;
   std::map<std::pair<std::string, int32>, FT_Face> fFaces;  // nil: the face could not be opened
+  std::map<std::pair<std::string, int32>, FontManagerFallback> fFallbacks;
+  FontManagerFallback* fLastFallback = nullptr;  // the one asked about last
+
+  // Nil when fontconfig cannot be started (reported once).
+  FcConfig* Config() {
+    if (!fConfig && !fConfigFailed) {
+      fConfig = FcInitLoadConfigAndFonts();
+      fConfigFailed = !fConfig;
+      if (!fConfig) KedReportAssertion("fontconfig could not be started", "host/ui/FontManager", __LINE__);
+    }
+    return fConfig;
+  }
 
   ~Caches() {
+    fFallbacks.clear();  // their character sets before the configuration
     for (auto& [key, face] : fFaces)
       if (face) FT_Done_Face(face);
     if (fLibrary) FT_Done_FreeType(fLibrary);
@@ -79,6 +104,14 @@ bool GetFontInstanceFace(const IFontInstance* instance, FontFace* face, PMMatrix
   if (face) *face = i->fFace;
   if (matrix) *matrix = i->fMatrix;
   return true;
+}
+
+const FontFace* GetGlyphFace(const IKedFont* font, UTF32TextChar c) {
+  const auto* f = dynamic_cast<const KedFont*>(font);
+  if (!f) return nullptr;
+  FontManager* mgr = FontManager::Of(Boss::Of(f)->GetSession());
+  const FontFace* drawn = mgr ? mgr->FindGlyphFace(f->fFace, c) : nullptr;
+  return drawn ? drawn : &f->fFace;
 }
 
 // Nothing is opened here: the application boss is made with every session, most of which never
@@ -138,12 +171,8 @@ bool FontManager::Match(const std::string& family, FontFace* face, bool* exact) 
   const std::string key = Lower(family);
   auto it = caches.fMatches.find(key);
   if (it == caches.fMatches.end()) {
-    if (!caches.fConfig && !caches.fConfigFailed) {
-      caches.fConfig = FcInitLoadConfigAndFonts();
-      caches.fConfigFailed = !caches.fConfig;
-      if (!caches.fConfig) KedReportAssertion("fontconfig could not be started", "host/ui/FontManager", __LINE__);
-    }
-    FontManagerMatch result = caches.fConfig ? MatchFamily(caches.fConfig, family) : FontManagerMatch();
+    FcConfig* config = caches.Config();
+    FontManagerMatch result = config ? MatchFamily(config, family) : FontManagerMatch();
     it = caches.fMatches.emplace(key, std::move(result)).first;
   }
   if (!it->second.fFound) return false;
@@ -225,6 +254,33 @@ bool FontManager::HasGlyph(const FontFace& face, UTF32TextChar c) const {
     it = caches.fFaces.emplace(key, ftFace).first;
   }
   return it->second && FT_Get_Char_Index(it->second, FT_ULong(c)) != 0;
+}
+
+const FontFace* FontManager::FindGlyphFace(const FontFace& face, UTF32TextChar c) const {
+  if (face.fFile.empty()) return nullptr;
+  Caches& caches = *fCaches;
+  // A table asks about one face cell after cell.
+  if (!caches.fLastFallback || !SameFace(caches.fLastFallback->fFace, face)) {
+    caches.fLastFallback = &caches.fFallbacks[std::make_pair(face.fFile, face.fIndex)];
+    if (caches.fLastFallback->fFace.fFile.empty()) caches.fLastFallback->fFace = face;
+  }
+  FontManagerFallback& fallback = *caches.fLastFallback;
+  auto [it, added] = fallback.fChosen.try_emplace(c, FontManagerFallback::kNoFace);
+  if (added) {
+    if (HasGlyph(face, c)) {
+      it->second = FontManagerFallback::kOwnFace;
+    } else {
+      if (!fallback.fOrdered) {
+        fallback.fOrder = FallbackOrder(caches.Config(), face);
+        fallback.fOrdered = true;
+      }
+      for (size_t i = 0; i < fallback.fOrder.size() && it->second == FontManagerFallback::kNoFace; ++i)
+        if (fallback.fOrder[i].Covers(c)) it->second = int32(i);
+    }
+  }
+  if (it->second == FontManagerFallback::kNoFace) return nullptr;
+  if (it->second == FontManagerFallback::kOwnFace) return &fallback.fFace;
+  return &fallback.fOrder[size_t(it->second)].Face();
 }
 
 namespace {

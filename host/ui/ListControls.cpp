@@ -59,7 +59,9 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
   void AddString(const KedString& s, int32 position, bool16 invalidate, bool16 notify) override {
     if (position < 0 || position >= Length()) position = Length();
     fStrings.insert(fStrings.begin() + position, s);
-    if (auto* controller = Controller()) controller->Inserted(position);
+    // The selection lies before an entry appended, so only an insertion can move it.
+    if (position < Length() - 1)
+      if (auto* controller = Controller()) controller->Inserted(position);
     Changed(invalidate, notify);
   }
   void Clear(bool16 invalidate, bool16 notify) override {
@@ -79,7 +81,7 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
 
  private:
   DropDownListControllerImpl* Controller() const {
-    return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(this)->Peek(IID_IDROPDOWNLISTCONTROLLER));
+    return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(Owner())->Peek(IID_IDROPDOWNLISTCONTROLLER));
   }
   void Changed(bool16 invalidate, bool16 notify) {
     if (invalidate) Redraw(this);

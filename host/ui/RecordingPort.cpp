@@ -26,7 +26,7 @@ PMPoint RecordingPort::ToView(PMReal x, PMReal y) const {
 
 void RecordingPort::Record(OpKind kind, std::vector<PMReal> args, std::u16string text) {
   fState.fState.fDepth = int32(fStack.size());
-  fOps.push_back(Op{kind, std::move(args), std::move(text), fState.fState});
+  fOps.push_back(Op{kind, std::move(args), std::move(text), fState.fState, {}});
 }
 
 void RecordingPort::gsave() {
@@ -109,7 +109,23 @@ void RecordingPort::selectfont(IKedFont* font, PMReal size) {
   Record(OpKind::kSelectFont, {size});
 }
 
-void RecordingPort::show(PMReal x, PMReal y, const std::u16string& text) { Record(OpKind::kShow, {x, y}, text); }
+void RecordingPort::show(PMReal x, PMReal y, const std::u16string& text) {
+  Record(OpKind::kShow, {x, y}, text);
+  if (!fState.fFont) return;
+  const FontFace& own = fState.fState.fFontFace;
+  std::vector<FontFace>& faces = fOps.back().fGlyphFaces;
+  size_t n = 0;
+  for (char32_t c : DecodeUTF16(text)) {
+    const FontFace* face = GetGlyphFace(fState.fFont, c);
+    if (face && !SameFace(*face, own)) {
+      faces.resize(n, own);
+      faces.push_back(*face);
+    } else if (!faces.empty()) {
+      faces.push_back(own);
+    }
+    ++n;
+  }
+}
 
 int32 RecordingPort::ExchangeDrawOption(int32 value) {
   const int32 previous = fState.fState.fDrawOption;
@@ -176,8 +192,11 @@ std::vector<RecordingPort::Text> RecordingPort::Texts() const {
   for (const Op& op : fOps) {
     if (op.fKind != OpKind::kShow) continue;
     const State& s = op.fState;
-    out.push_back(Text{op.fText, DecodeUTF16(op.fText), PMPoint{op.fArgs[0] + s.fOrigin.x, op.fArgs[1] + s.fOrigin.y},
-                       s.fFontFamily, s.fFontFace, s.fFontSize, s.fColor, s.fDrawOption});
+    std::u32string chars = DecodeUTF16(op.fText);
+    std::vector<FontFace> faces = op.fGlyphFaces;
+    faces.resize(chars.size(), s.fFontFace);
+    out.push_back(Text{op.fText, std::move(chars), PMPoint{op.fArgs[0] + s.fOrigin.x, op.fArgs[1] + s.fOrigin.y},
+                       s.fFontFamily, s.fFontFace, std::move(faces), s.fFontSize, s.fColor, s.fDrawOption});
   }
   return out;
 }
@@ -200,9 +219,9 @@ bool RecordingPort::SameColor(const RGBColor& a, const RGBColor& b, PMReal toler
 }
 
 std::string RecordingPort::Describe() const {
-  static const char* const kNames[] = {"gsave", "grestore", "setrgbcolor", "newpath", "rectpath", "moveto", "lineto",
-                                       "fill", "setlinewidth", "stroke", "translate", "selectfont", "show",
-                                       "exchangedrawoption"};
+  static const char* const kNames[] = {"gsave",     "grestore",   "setrgbcolor", "newpath",           "rectpath",
+                                       "moveto",    "lineto",     "fill",        "setlinewidth",      "stroke",
+                                       "translate", "selectfont", "show",        "exchangedrawoption"};
   std::string out;
   char buf[96];
   for (const Op& op : fOps) {
@@ -211,7 +230,12 @@ std::string RecordingPort::Describe() const {
       std::snprintf(buf, sizeof buf, " %g", a);
       out += buf;
     }
-    if (op.fKind == OpKind::kShow) out += " \"" + EncodeUTF8(DecodeUTF16(op.fText)) + "\"";
+    if (op.fKind == OpKind::kShow) {
+      out += " \"" + EncodeUTF8(DecodeUTF16(op.fText)) + "\"";
+      for (const FontFace& face : op.fGlyphFaces)
+        if (!SameFace(face, op.fState.fFontFace))
+          out += " [" + face.fFamily + "]";  // a character drawn with a fallback face
+    }
     if (op.fKind == OpKind::kSelectFont) out += " " + op.fState.fFontFamily;
     std::snprintf(buf, sizeof buf, "  @(%g,%g) rgb(%.3g,%.3g,%.3g) lw %g depth %d\n", op.fState.fOrigin.x,
                   op.fState.fOrigin.y, op.fState.fColor.red, op.fState.fColor.green, op.fState.fColor.blue,

@@ -1,7 +1,9 @@
 // A graphics port that paints nothing and records every operation with the graphics state it ran
 // in, so that tests can assert the geometry of what a view drew: grid lines, filled rectangles and
 // text runs, all in view coordinates (the port's translation applied), with colour, line width and
-// font. It is also the viewport handed to IControlView::Draw and its own drawing-option store.
+// font, and the face each character is drawn with (the font's own or the font manager's fallback,
+// as the QPainter port draws it). It is also the viewport handed to IControlView::Draw and its own
+// drawing-option store.
 #pragma once
 
 #include <optional>
@@ -14,20 +16,32 @@
 class RecordingPort : public IGraphicsPort, public IDrawOptions, public IViewPort {
  public:
   enum class OpKind {
-    kGSave, kGRestore, kSetRGBColor, kNewPath, kRectPath, kMoveTo, kLineTo, kFill, kSetLineWidth, kStroke,
-    kTranslate, kSelectFont, kShow, kExchangeDrawOption
+    kGSave,
+    kGRestore,
+    kSetRGBColor,
+    kNewPath,
+    kRectPath,
+    kMoveTo,
+    kLineTo,
+    kFill,
+    kSetLineWidth,
+    kStroke,
+    kTranslate,
+    kSelectFont,
+    kShow,
+    kExchangeDrawOption
   };
 
   // The graphics state: what an operation ran in (for the state-setting ones: the state after it).
   struct State {
-    PMPoint fOrigin;            // where local (0, 0) is in view coordinates
-    RGBColor fColor;            // black at first, as on a new page
+    PMPoint fOrigin;  // where local (0, 0) is in view coordinates
+    RGBColor fColor;  // black at first, as on a new page
     PMReal fLineWidth = 1;
-    std::string fFontFamily;    // empty: no font selected
-    FontFace fFontFace;         // the host face of the selected font (empty for a foreign font)
+    std::string fFontFamily;  // empty: no font selected
+    FontFace fFontFace;       // the host face of the selected font (empty for a foreign font)
     PMReal fFontSize = 0;
-    int32 fDrawOption = 0;      // the port's drawing option (not saved and restored)
-    int32 fDepth = 0;           // states saved and not yet restored
+    int32 fDrawOption = 0;  // the port's drawing option (not saved and restored)
+    int32 fDepth = 0;       // states saved and not yet restored
   };
 
   struct Op {
@@ -35,13 +49,16 @@ class RecordingPort : public IGraphicsPort, public IDrawOptions, public IViewPor
     std::vector<PMReal> fArgs;  // as passed, in local coordinates
     std::u16string fText;       // show's text
     State fState;
+    // show's: the face of each character (GetGlyphFace), none for the selected font's own face
+    // after the last fallback; Texts() gives them all
+    std::vector<FontFace> fGlyphFaces;
   };
 
   // A path element in view coordinates.
   struct PathElement {
     enum Kind { kRect, kMove, kLine } fKind;
-    PMRect fRect;   // kRect
-    PMPoint fPoint; // kMove, kLine
+    PMRect fRect;    // kRect
+    PMPoint fPoint;  // kMove, kLine
   };
   // One fill or stroke: the path it painted and the state it was painted in.
   struct Paint {
@@ -64,7 +81,8 @@ class RecordingPort : public IGraphicsPort, public IDrawOptions, public IViewPor
     std::u32string fChars;  // the same text decoded
     PMPoint fOrigin;        // the baseline start in view coordinates
     std::string fFamily;
-    FontFace fFace;
+    FontFace fFace;                     // the selected font's face
+    std::vector<FontFace> fGlyphFaces;  // the face that draws each of fChars
     PMReal fSize = 0;
     RGBColor fColor;
     int32 fDrawOption = 0;

@@ -1,6 +1,7 @@
 # Runs one script test: kedhost --script on a copy of SCRIPT in the fresh folder WORK, with
 # QT_QPA_PLATFORM=offscreen, KED_CONFIG_DIR=WORK/config and the English locale. "@WORK@" in the
-# script stands for WORK, "@LONG@" for a folder name of 250 bytes. Lines of the script that begin
+# script stands for WORK, "@LONG@" for a folder name of 250 bytes, "@TEXTS@" for the folder of
+# text files beside the scripts (texts/). Lines of the script that begin
 # with "#!" set up the run or say what else is checked:
 #   #! folder DIR             WORK/DIR (and its parents) is made before the run
 #   #! open FILE              the run opens WORK/FILE as its document; the sample document is saved
@@ -16,6 +17,7 @@
 #   #! output REGEX           standard output must match REGEX
 #   #! stderr REGEX           standard error must match REGEX
 #   #! png FILE               WORK/FILE must be a PNG file
+#   #! pdf FILE               WORK/FILE must be a PDF file
 #   #! list-sets FILE REGEX   `kedhost --list-sets WORK/FILE` must succeed and print a match of REGEX
 # Without "#! fails" the run must succeed.
 cmake_minimum_required(VERSION 3.25)
@@ -31,6 +33,8 @@ file(READ ${SCRIPT} text)
 string(REPEAT "long-name-" 25 long)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
 string(REPLACE "@LONG@" "${long}" text "${text}")
+get_filename_component(scripts ${SCRIPT} DIRECTORY)
+string(REPLACE "@TEXTS@" "${scripts}/texts" text "${text}")
 get_filename_component(scriptName ${SCRIPT} NAME)
 set(copy ${WORK}/${scriptName})
 file(WRITE ${copy} "${text}")
@@ -121,15 +125,23 @@ foreach(line ${directives})
     if(NOT err MATCHES "${regex}")
       string(APPEND failures "the standard error does not match: ${regex}\n")
     endif()
-  elseif(line MATCHES "^#! png ([^ ]+)$")
-    set(png ${WORK}/${CMAKE_MATCH_1})
-    if(NOT EXISTS ${png})
-      string(APPEND failures "no PNG file was written at ${png}\n")
+  elseif(line MATCHES "^#! (png|pdf) ([^ ]+)$")
+    # A file of the kind: its signature, and more than the few bytes a header takes.
+    string(TOUPPER ${CMAKE_MATCH_1} kind)
+    set(written ${WORK}/${CMAKE_MATCH_2})
+    set(expected "89504e470d0a1a0a")
+    if(kind STREQUAL "PDF")
+      set(expected "255044462d")  # %PDF-
+    endif()
+    string(LENGTH ${expected} length)
+    math(EXPR length "${length} / 2")
+    if(NOT EXISTS ${written})
+      string(APPEND failures "no ${kind} file was written at ${written}\n")
     else()
-      file(READ ${png} signature LIMIT 8 HEX)
-      file(SIZE ${png} size)
-      if(NOT signature STREQUAL "89504e470d0a1a0a" OR size LESS 1000)
-        string(APPEND failures "${png} is no PNG image (signature ${signature}, ${size} bytes)\n")
+      file(READ ${written} signature LIMIT ${length} HEX)
+      file(SIZE ${written} size)
+      if(NOT signature STREQUAL expected OR size LESS 1000)
+        string(APPEND failures "${written} is no ${kind} file (signature ${signature}, ${size} bytes)\n")
       endif()
     endif()
   elseif(line MATCHES "^#! list-sets ([^ ]+) (.*)$")

@@ -3,10 +3,10 @@
 // of each script, scrolling by rows and the key-focus step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "DialogFixture.h"
@@ -18,7 +18,7 @@
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
 #include "LocaleSetting.h"
-#include "TestFont.h"
+#include "TestFontConfig.h"
 #include "UtilsBoss.h"
 #include "runtime/Settings.h"
 #include "runtime/Translations.h"
@@ -28,38 +28,7 @@
 
 namespace {
 
-constexpr const char* kFallbackFamily = "Ked Test Fallback";
-
-// A font that has U+FFE0 and nothing else: no U+00A2, U+00A3, U+FFE1 or ideograph. The font
-// manager loads its own fontconfig configuration for each session, so the font joins through a
-// configuration file that includes the system's and adds the font's folder; fontconfig is the
-// outside world here. The previous configuration comes back when the object goes.
-class FallbackFontConfig {
- public:
-  FallbackFontConfig() {
-    std::filesystem::path dir = std::filesystem::path(KED_BINARY_DIR) / "testdata" / "fallback-font";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "KedTestFallback.ttf", std::ios::binary | std::ios::trunc)
-        << testfont::Build(kFallbackFamily, {0xFFE0});
-    const char* previous = std::getenv("FONTCONFIG_FILE");
-    if (previous) fPrevious = previous;
-    const std::string system = previous ? previous : "/etc/fonts/fonts.conf";
-    std::filesystem::path conf = dir / "fonts.conf";
-    std::ofstream(conf, std::ios::trunc) << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include ignore_missing=\"yes\">"
-                                         << system << "</include>\n  <dir>" << dir.string() << "</dir>\n  <cachedir>"
-                                         << (dir / "cache").string() << "</cachedir>\n</fontconfig>\n";
-    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-  }
-  ~FallbackFontConfig() {
-    if (fPrevious)
-      setenv("FONTCONFIG_FILE", fPrevious->c_str(), 1);
-    else
-      unsetenv("FONTCONFIG_FILE");
-  }
-
- private:
-  std::optional<std::string> fPrevious;
-};
+constexpr const char* kTestFamily = "Ked Test Font";
 
 WidgetID TableID(int32 i) {
   return kKinsokuDlgGraphWindow0WidgetID + WidgetID(i);
@@ -255,9 +224,11 @@ TEST_F(GraphWindowViewTest, GlyphsStartOnTheirCellsBaseline) {
 }
 
 TEST_F(GraphWindowViewTest, CharactersWithoutAGlyphShowTheirCode) {
-  FallbackFontConfig fallbackFont;  // before the session's first font query
-  session().Service<Settings>().SetString(Settings::kDefaultFontKey, kFallbackFamily);
-  ASSERT_EQ(DefaultFamily(), kFallbackFamily);
+  // The only font: U+FFE0 and nothing else (no U+00A2, U+00A3, U+FFE1 or ideograph), so that no
+  // face falls back for the others.
+  TestFontConfig onlyFont({{kTestFamily, {0xFFE0}}}, TestFontConfig::SystemFonts::kLeftOut);
+  session().Service<Settings>().SetString(Settings::kDefaultFontKey, kTestFamily);
+  ASSERT_EQ(DefaultFamily(), kTestFamily);
   LoadSet("Codes", {U"\u4E00\u00A2\u00A3\U00020000\u3042", U"", U"", U""});
 
   InterfacePtr<ICharacterCodeUtils> codes(UtilsBoss::QueryUtils<ICharacterCodeUtils>());
@@ -293,7 +264,7 @@ TEST_F(GraphWindowViewTest, CharactersWithoutAGlyphShowTheirCode) {
     EXPECT_EQ(texts[i].fOrigin.y, expected[i].origin.y);
     EXPECT_EQ(texts[i].fChars, expected[i].text);
     EXPECT_EQ(texts[i].fSize, expected[i].size);
-    EXPECT_EQ(texts[i].fFamily, kFallbackFamily);
+    EXPECT_EQ(texts[i].fFamily, kTestFamily);
   }
   EXPECT_EQ(texts[5].fChars, U"200");
   EXPECT_EQ(texts[6].fChars, U"00");
@@ -308,6 +279,77 @@ TEST_F(GraphWindowViewTest, FontsThatHaveTheCharactersShowThemAsTheyAre) {
   EXPECT_EQ(texts[0].fChars, U"\u00A2");
   EXPECT_EQ(texts[1].fChars, U"\u00A3");
   EXPECT_EQ(texts[1].fOrigin.x, 24);
+}
+
+// What one text run of a drawing should be: where, what, at which size, from which face family.
+struct ExpectedRun {
+  PMPoint fOrigin;
+  std::u32string fChars;
+  PMReal fSize;
+  std::string fFace;  // the family of the face that draws every character of the run
+};
+
+void ExpectRuns(const RecordingPort& port, const std::vector<ExpectedRun>& expected) {
+  const auto texts = port.Texts();
+  ASSERT_EQ(texts.size(), expected.size()) << port.Describe();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "run " << i << " " << EncodeUTF8(expected[i].fChars));
+    EXPECT_EQ(texts[i].fOrigin.x, expected[i].fOrigin.x);
+    EXPECT_EQ(texts[i].fOrigin.y, expected[i].fOrigin.y);
+    EXPECT_EQ(texts[i].fChars, expected[i].fChars);
+    EXPECT_EQ(texts[i].fSize, expected[i].fSize);
+    ASSERT_EQ(texts[i].fGlyphFaces.size(), texts[i].fChars.size());
+    for (const FontFace& face : texts[i].fGlyphFaces) EXPECT_EQ(face.fFamily, expected[i].fFace);
+  }
+}
+
+TEST_F(GraphWindowViewTest, CharactersTheDisplayFontLacksAreDrawnFromAFaceThatHasThem) {
+  // No installed face has U+2985 or U+2986: a font of the test gives them.
+  TestFontConfig brackets({{"Ked Test Brackets", {0x2985, 0x2986}}}, TestFontConfig::SystemFonts::kIncluded);
+  LoadSet("Brackets", {U"\u2985\u2986\U00020000\u4E00", U"", U"", U""});
+  const std::string display = DefaultFamily();
+  auto port = Draw(0);
+  ExpectRuns(*port, {
+                        {{4, 18}, U"\u2985", 16, "Ked Test Brackets"},
+                        {{24, 18}, U"\u2986", 16, "Ked Test Brackets"},
+                        {{45, 10}, U"200", 8, display},  // no face has U+20000: its code
+                        {{45, 18}, U"00", 8, display},
+                        {{64, 18}, U"\u4E00", 16, display},
+                    });
+  for (const auto& t : port->Texts()) EXPECT_EQ(t.fFamily, display) << "the display font stays selected";
+}
+
+TEST_F(GraphWindowViewTest, ADisplayFontFallsBackToTheFacesOfItsScriptFirst) {
+  // The serif faces lack a few ideographs that the sans-serif ones have (U+9FEB); neither has the
+  // swung dash U+2053, which a Latin face has.
+  session().Service<Settings>().SetString(Settings::DisplayFontKey(DisplayFontScript::kKorean), "Noto Serif CJK KR");
+  SetLocale(kKoreanLocale);
+  LoadSet("Korean", {U"\u9FEB\u2053\uAC00", U"", U"", U""});
+  auto port = Draw(0);
+  ExpectRuns(*port, {
+                        {{4, 18}, U"\u9FEB", 16, "Noto Sans CJK KR"},
+                        {{24, 18}, U"\u2053", 16, "DejaVu Sans"},
+                        {{44, 18}, U"\uAC00", 16, "Noto Serif CJK KR"},
+                    });
+  EXPECT_EQ(port->Texts()[0].fGlyphFaces[0].fIndex, 1) << "the Korean face of the collection";
+  SetLocale(kEnglishLocale);
+}
+
+TEST_F(GraphWindowViewTest, ACentSignFromAFallbackFaceIsNoFullWidthCentSign) {
+  // The display font has U+FFE0 and no U+00A2: an installed face that has U+00A2 shows it, so
+  // that U+00A2 and U+FFE0 stay apart; U+FFE0 comes from the display font itself.
+  TestFontConfig fullWidth({{kTestFamily, {0xFFE0}}}, TestFontConfig::SystemFonts::kIncluded);
+  session().Service<Settings>().SetString(Settings::kDefaultFontKey, kTestFamily);
+  ASSERT_EQ(DefaultFamily(), kTestFamily);
+  LoadSet("Cents", {U"\u00A2\uFFE0", U"", U"", U""});
+  auto port = Draw(0);
+  auto texts = port->Texts();
+  ASSERT_EQ(texts.size(), 2u) << port->Describe();
+  EXPECT_EQ(texts[0].fChars, U"\u00A2");
+  EXPECT_NE(texts[0].fGlyphFaces[0].fFamily, kTestFamily);
+  EXPECT_TRUE(FontManager::Of(session())->HasGlyph(texts[0].fGlyphFaces[0], 0x00A2));
+  EXPECT_EQ(texts[1].fChars, U"\uFFE0");
+  EXPECT_EQ(texts[1].fGlyphFaces[0].fFamily, kTestFamily);
 }
 
 TEST_F(GraphWindowViewTest, ChoosesTheDisplayFontByTheSetAndTheInterfaceScript) {
@@ -386,6 +428,60 @@ TEST_F(GraphWindowViewTest, ScrollsByWholeRows) {
     EXPECT_EQ(texts[0].fOrigin.x, 4);
     EXPECT_EQ(texts[0].fOrigin.y, 18);
     EXPECT_EQ(Highlights(*port), c.highlights) << Describe(Highlights(*port));
+  }
+}
+
+TEST_F(GraphWindowViewTest, ALongClassDrawsOnlyTheRowsItsFrameShows) {
+  // Table 0 shows 7 whole rows and 1 unit of an eighth (142 high), table 1 3 and 1 unit (62).
+  struct Case {
+    int32 table;
+    int32 value;
+    int32 start, end;
+  };
+  const Case cases[] = {
+      {0, 0, 3, 6},     {0, 150, 230, 233},
+      {0, 150, 20, 22},  // scrolled out: no highlight
+      {1, 0, 40, 50},   {1, 20, 2147483631, 2147483632},
+  };
+  const std::u32string chars = [] {
+    std::u32string out;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1000; ++c) out.push_back(c);
+    return out;
+  }();
+  AddUserSet("Long", {chars, chars, U"", U""});
+  int32 serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "table " << c.table << " at value " << c.value);
+    const PMReal height = Widget(TableID(c.table))->GetFrame().Height();
+    const int32 rows = int32(std::ceil((height - 1) / 20));  // whole or in part
+    const int32 first = c.value / 10 * 15;
+    // The same class cut after the last cell the frame shows: its drawing is whole.
+    const std::string cut = "Cut" + std::to_string(serial++);
+    AddUserSet(cut, {chars.substr(0, size_t(first + 15 * rows)), chars.substr(0, size_t(first + 15 * rows)), U"", U""});
+
+    auto draw = [&](const std::string& set) {
+      SetManager()->SetCurrentClass(c.table, kTrue);
+      EXPECT_TRUE(SetManager()->LoadSet(KedString(set), kTrue));
+      Bar(c.table)->SetMaximum(10000);
+      Bar(c.table)->SetValue(c.value, kTrue, kTrue);
+      Range(c.table)->SetRange(c.start, c.end, 0);
+      return Draw(c.table);
+    };
+    auto longPort = draw("Long");
+    auto cutPort = draw(cut);
+    auto texts = longPort->Texts(), cutTexts = cutPort->Texts();
+    ASSERT_EQ(texts.size(), size_t(15 * rows));
+    ASSERT_EQ(texts.size(), cutTexts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(texts[i].fChars, std::u32string(1, chars[size_t(first) + i]));
+      EXPECT_EQ(texts[i].fChars, cutTexts[i].fChars);
+      EXPECT_EQ(texts[i].fOrigin.x, 4 + 20 * PMReal(i % 15));
+      EXPECT_EQ(texts[i].fOrigin.y, 18 + 20 * PMReal(i / 15));
+      EXPECT_EQ(texts[i].fOrigin.y, cutTexts[i].fOrigin.y);
+      EXPECT_EQ(texts[i].fSize, cutTexts[i].fSize);
+    }
+    EXPECT_EQ(Highlights(*longPort), Highlights(*cutPort)) << Describe(Highlights(*longPort));
   }
 }
 

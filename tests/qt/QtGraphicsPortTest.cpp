@@ -1,8 +1,10 @@
 // The QPainter port: it keeps the graphics ports' contract (observed on the pixels of an image),
-// hairlines are one device pixel wide, the caller's painter is given back as it was, and CJK text
-// is drawn from the face of the chosen script.
+// hairlines are one device pixel wide, the caller's painter is given back as it was, CJK text is
+// drawn from the face of the chosen script, and a character that face lacks from the face the font
+// manager falls back to.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "HostFixture.h"
 #include "IFontMgr.h"
 #include "InterfacePtr.h"
+#include "TestFontConfig.h"
 #include "qt/QtGraphicsPort.h"
 
 namespace {
@@ -69,6 +72,12 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QPainter, GraphicsPortContract, QPainterObserver)
 class QtGraphicsPortTest : public HostFixture {
  protected:
   IKedFont* QueryFont(const char* family) { return session().GetApplicationBoss()->Get<IFontMgr>()->QueryFont(family); }
+  FontFace FontFaceOf(const char* family) {
+    InterfacePtr<IKedFont> font(QueryFont(family));
+    FontFace face;
+    EXPECT_TRUE(GetFontFace(font, &face)) << family;
+    return face;
+  }
 
   static QImage Blank(int w, int h) {
     QImage image(w * kScale, h * kScale, QImage::Format_ARGB32_Premultiplied);
@@ -78,16 +87,28 @@ class QtGraphicsPortTest : public HostFixture {
 
   // One character drawn at size 16 with its baseline at (4, 18) in a 24 x 24 cell.
   QImage Glyph(const char* family, const std::u16string& text, int32 option = 0) {
-    QImage image = Blank(24, 24);
+    return Runs({{family, text, 4}}, 24, option);
+  }
+
+  // Texts drawn at size 16 with their baselines at (x, 18), in a cell width units wide.
+  struct Run {
+    const char* fFamily;
+    std::u16string fText;
+    PMReal fX;
+  };
+  QImage Runs(const std::vector<Run>& runs, int width, int32 option = 0) {
+    QImage image = Blank(width, 24);
     QPainter painter(&image);
     painter.scale(kScale, kScale);
-    InterfacePtr<IKedFont> font(QueryFont(family));
     {
       QtGraphicsPort port(&painter);
       port.ExchangeDrawOption(option);
       port.setrgbcolor(0, 0, 0);
-      port.selectfont(font, 16);
-      port.show(4, 18, text);
+      for (const Run& run : runs) {
+        InterfacePtr<IKedFont> font(QueryFont(run.fFamily));
+        port.selectfont(font, 16);
+        port.show(run.fX, 18, run.fText);
+      }
     }
     return image;
   }
@@ -147,6 +168,44 @@ TEST_F(QtGraphicsPortTest, CjkGlyphsComeFromTheChosenScriptsFace) {
   }
   // Latin letters are the same design in every face of the collection.
   EXPECT_EQ(DifferentPixels(Glyph("Noto Sans CJK JP", u"H"), Glyph("Noto Sans CJK KR", u"H")), 0);
+}
+
+TEST_F(QtGraphicsPortTest, ACharacterTheFaceLacksIsDrawnWithTheFaceThatHasIt) {
+  // No installed face has U+2985: a font of the test draws it as a square.
+  TestFontConfig brackets({{"Ked Test Brackets", {0x2985, 0x2986}}}, TestFontConfig::SystemFonts::kIncluded);
+  struct Case {
+    const char* fDisplay;
+    std::u16string fText;
+    const char* fDrawnBy;  // the family that has it
+  };
+  const Case cases[] = {
+      {"Noto Sans CJK JP", u"\u2985", "Ked Test Brackets"},
+      {"Noto Sans CJK JP", u"\u2053", "DejaVu Sans"},        // swung dash
+      {"Noto Serif CJK KR", u"\u9FEB", "Noto Sans CJK KR"},  // an ideograph only the sans-serif faces have
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fDisplay) + " / " + c.fDrawnBy);
+    const QImage direct = Glyph(c.fDrawnBy, c.fText);
+    EXPECT_GT(InkPixels(direct), 40);
+    EXPECT_EQ(DifferentPixels(Glyph(c.fDisplay, c.fText), direct), 0);
+    // The display face alone draws something else: its missing glyph.
+    QImage alone = Blank(24, 24);
+    QPainter painter(&alone);
+    painter.scale(kScale, kScale);
+    painter.setFont(QtGraphicsPort::FontForFace(FontFaceOf(c.fDisplay), 16));
+    painter.drawText(QPointF(4, 18), QString::fromStdU16String(c.fText));
+    painter.end();
+    EXPECT_GT(DifferentPixels(alone, direct), 10);
+  }
+
+  // In one text, each character comes from its own face, one after the other.
+  const QFont latin = QtGraphicsPort::FontForFace(FontFaceOf("Noto Sans CJK JP"), 16);
+  QImage image = Blank(48, 24);
+  const PMReal advance = QFontMetricsF(latin, &image).horizontalAdvance(QStringLiteral("A"));
+  const QImage mixed = Runs({{"Noto Sans CJK JP", u"A\u2985", 4}}, 48);
+  const QImage apart = Runs({{"Noto Sans CJK JP", u"A", 4}, {"Ked Test Brackets", u"\u2985", 4 + advance}}, 48);
+  EXPECT_GT(InkPixels(mixed), InkPixels(Glyph("Ked Test Brackets", u"\u2985")));
+  EXPECT_EQ(DifferentPixels(mixed, apart), 0);
 }
 
 TEST_F(QtGraphicsPortTest, AHairlineIsOneDevicePixelWide) {

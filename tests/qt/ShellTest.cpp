@@ -25,12 +25,12 @@
 #include <map>
 #include <memory>
 
-#include "HostFixture.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IKinsokuTable.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "ShellWindowFixture.h"
 #include "UserSets.h"
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
@@ -74,30 +74,8 @@ QPoint CellCenter(int32 cell) {
   return QPoint(1 + (cell % 15) * 20 + 10, 1 + (cell / 15) * 20 + 10);
 }
 
-class ShellTest : public HostFixture {
+class ShellTest : public ShellWindowFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    fDocument = &session().Service<Documents>().OpenSample();
-    fDialogs = std::make_unique<QtDialogManager>(session());
-    fWindow = new QtDocumentWidget(session(), *fDocument, *fDialogs, 20);
-    fWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow));
-  }
-
-  void TearDown() override {
-    session().Service<DialogStack>().CloseAll();
-    delete fWindow.data();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QtDocumentWidget*>(w)) delete w;
-    fDialogs.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    session().Service<Documents>().CloseAll();
-    session().Service<Documents>().CloseDefaults();
-    HostFixture::TearDown();
-  }
-
-  ScriptedPresenter& Answers() { return *session().Service<Alerts>().GetScripted(); }
   Boss* Dialog() { return session().Service<DialogStack>().Front(); }
   QtDialogWindow* DialogWindow() { return fDialogs->FrontWindow(); }
   IKinsokuDlgSetManager* SetManager() { return Dialog() ? Dialog()->Get<IKinsokuDlgSetManager>() : nullptr; }
@@ -140,10 +118,6 @@ class ShellTest : public HostFixture {
     ASSERT_TRUE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
   }
-
-  Document* fDocument = nullptr;
-  std::unique_ptr<QtDialogManager> fDialogs;
-  QPointer<QtDocumentWidget> fWindow;
 };
 
 TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
@@ -408,6 +382,85 @@ TEST_F(ShellTest, ListChoicesScrollBarsAndAlertsGoThroughTheHost) {
   EXPECT_TRUE(Answers().Unanswered().empty());
 }
 
+TEST_F(ShellTest, TheStatusLineNamesTheCharacterAtTheCurrentTablesSelectionStart) {
+  SelectText(0, 0, 3);
+  OpenEditor();
+  ASSERT_EQ(CurrentSetName(), "Japanese Hard");
+  QtDialogWindow* window = DialogWindow();
+  QLabel* status = window->StatusLine();
+  ASSERT_NE(status, nullptr);
+  auto shown = [&] { return status->text().toStdString(); };
+  // Under the dialog's widgets, as wide as the window.
+  EXPECT_TRUE(status->isVisibleTo(window));
+  EXPECT_EQ(status->geometry().bottom(), window->height() - 1);
+  EXPECT_EQ(status->width(), window->width());
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != status) {
+      EXPECT_LT(child->geometry().bottom(), status->geometry().top()) << child->objectName().toStdString();
+    }
+  }
+  // The dialog opens on class 0 with its end cell selected.
+  EXPECT_EQ(shown(), "End of class");
+
+  struct Step {
+    const char* fWhat;
+    std::function<void()> fGesture;
+    const char* fShown;
+  };
+  const Step steps[] = {
+      {"a click on cell 11 of class 0",
+       [&] { QTest::mouseClick(Table(0), Qt::LeftButton, Qt::NoModifier, CellCenter(11)); },
+       "U+2986 RIGHT WHITE PARENTHESIS"},
+      {"Right: cell 12", [&] { QTest::keyClick(Table(0), Qt::Key_Right); },
+       "U+3019 RIGHT WHITE TORTOISE SHELL BRACKET"},
+      {"Shift+Left grows the selection at its start: cell 11",
+       [&] { QTest::keyClick(Table(0), Qt::Key_Left, Qt::ShiftModifier); }, "U+2986 RIGHT WHITE PARENTHESIS"},
+      {"a click in class 2, cell 1",
+       [&] { QTest::mouseClick(Table(2), Qt::LeftButton, Qt::NoModifier, CellCenter(1)); },
+       "U+3002 IDEOGRAPHIC FULL STOP"},
+      {"a click in class 1, cell 11",
+       [&] { QTest::mouseClick(Table(1), Qt::LeftButton, Qt::NoModifier, CellCenter(11)); },
+       "U+2985 LEFT WHITE PARENTHESIS"},
+      {"the key focus to class 2 without a click: current at its next drawing",
+       [&] {
+         Table(2)->setFocus(Qt::TabFocusReason);
+         Table(2)->repaint();
+       },
+       "U+3002 IDEOGRAPHIC FULL STOP"},
+      {"a click on class 3's end cell",
+       [&] { QTest::mouseClick(Table(3), Qt::LeftButton, Qt::NoModifier, CellCenter(SetManager()->GetCharCount(3))); },
+       "End of class"},
+      {"Left from the end cell: the last character", [&] { QTest::keyClick(Table(3), Qt::Key_Left); },
+       "U+2015 HORIZONTAL BAR"},
+      {"another set",
+       [&] {
+         auto* list = Mirror<QComboBox>("SetNameList");
+         list->setFocus();
+         while (list->currentIndex() > 0) QTest::keyClick(list, Qt::Key_Up);
+       },
+       "End of class"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.fWhat);
+    step.fGesture();
+    EXPECT_EQ(shown(), step.fShown);
+  }
+  EXPECT_EQ(CurrentSetName(), "Newspaper");
+
+  // The texts are translated; the New Set dialog has no status line.
+  session().Service<Translations>().SetLocale(kJapaneseLocale);
+  QTest::keyClick(Table(SetManager()->GetCurrentClass()), Qt::Key_Right);
+  EXPECT_EQ(shown(), "クラスの末尾");
+  session().Service<Translations>().SetLocale(kEnglishLocale);
+  PressButton("NewButton");
+  ASSERT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 2u);
+  EXPECT_EQ(DialogWindow()->StatusLine(), nullptr);
+  PressButton("CancelButton");
+  PressButton("CancelButton");
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
 TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   // A change: Japanese Soft on the first characters, through the editor.
   SelectText(0, 0, 3);
@@ -540,12 +593,16 @@ TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
 
 TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   QtDocumentTextWidget* text = fWindow->TextView();
-  // Every story is broken at the measure: no line holds more than 20 cells, save hanging ones.
+  // Every story is broken at the measure: no line holds more than 20 cells, save a hanging one and
+  // the spaces after it.
   for (int32 s = 0; s < fDocument->StoryCount(); ++s) {
     const auto& layout = text->Stories()[size_t(s)];
     EXPECT_EQ(layout.fLineStarts.front(), 0u);
-    for (size_t k = 1; k < layout.fLineStarts.size(); ++k)
-      EXPECT_LE(layout.fLineStarts[k] - layout.fLineStarts[k - 1], 21u) << "story " << s << " line " << k;
+    for (size_t k = 1; k < layout.fLineStarts.size(); ++k) {
+      size_t end = layout.fLineStarts[k];
+      while (end > layout.fLineStarts[k - 1] && layout.fText[end - 1] == U' ') --end;
+      EXPECT_LE(end - layout.fLineStarts[k - 1], 21u) << "story " << s << " line " << k;
+    }
   }
   EXPECT_GT(text->TotalLineCount(), fDocument->StoryCount());
   EXPECT_TRUE(fWindow->StatusLabel()->text().contains(QString::number(text->TotalLineCount()) + " lines"));

@@ -1,10 +1,13 @@
 // The kinsoku-table list of a document: order, lookups by name, built-in tables and their names.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "LocaleSetting.h"
 #include "TextModelTest.h"
 #include "runtime/Translations.h"
 #include "text/KinsokuTable.h"
+#include "text/KinsokuTableList.h"
 
 namespace {
 
@@ -109,6 +112,91 @@ TEST_F(KinsokuTableListTest, AUserTableTakesPrecedenceOverATranslatedName) {
   ASSERT_NE(own, UID(0)) << "in Japanese the English name is free";
   session().Service<Translations>().SetLocale(kEnglishLocale);
   EXPECT_EQ(TableUID(english), own);
+}
+
+// The lookup by a plain pass over the list, for comparison.
+UID PlainLookup(IKinsokuTableList* list, Translations& translations, const std::string& name) {
+  if (name.empty()) return kInvalidUID;
+  IDataBase* db = list->GetDataBase();
+  auto nameOf = [&](UID uid) {
+    InterfacePtr<ISetNameData> data(static_cast<ISetNameData*>(db->Instantiate(uid, IID_ISETNAMEDATA)));
+    return data ? data->GetName() : KedString();
+  };
+  for (int32 i = 0; i < list->GetTableCount(); ++i)
+    if (nameOf(list->GetNthTableUID(i)).GetUTF8() == name) return list->GetNthTableUID(i);
+  for (int32 i = 0; i < list->GetTableCount(); ++i) {
+    const KedString stored = nameOf(list->GetNthTableUID(i));
+    if (stored.IsTranslatable() && translations.Translate(stored.GetUTF8()) == name) return list->GetNthTableUID(i);
+  }
+  return kInvalidUID;
+}
+
+TEST_F(KinsokuTableListTest, LookupFollowsEveryChangeOfTheListItsNamesAndTheLocale) {
+  Translations& translations = session().Service<Translations>();
+  translations.SetLocale(kJapaneseLocale);
+  const std::string japaneseHard = translations.Translate("kHardKinsokuName");
+  translations.SetLocale(kEnglishLocale);
+  const std::string englishSoft = translations.Translate("kSoftKinsokuName");
+  // Names that tables take and lose, the built-in ones' translations in both locales among them.
+  const std::vector<std::string> names = {"Mine",       "Second",           "A", "B", "a", englishSoft,
+                                          japaneseHard, "kHardKinsokuName", ""};
+  std::mt19937 random(7);
+  auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto userTable = [&] {
+    std::vector<UID> user;
+    for (int32 i = 0; i < List()->GetTableCount(); ++i)
+      if (NameOf(List()->GetNthTableUID(i)).rfind("k", 0) != 0) user.push_back(List()->GetNthTableUID(i));
+    return user.empty() ? kInvalidUID : user[below(user.size())];
+  };
+  for (int step = 0; step < 300; ++step) {
+    switch (below(6)) {
+      case 0:
+        CreateTable(kInvalidUID, names[below(names.size())]);
+        break;
+      case 1:
+        if (UID t = userTable()) DeleteTable(t);
+        break;
+      case 2:
+        if (UID t = userTable()) RenameTable(t, names[below(names.size())]);
+        break;  // may repeat a name
+      case 3:
+        if (UndoDepth() > 0) Undo();
+        break;
+      case 4:
+        if (DB().RedoDepth() > 0) Redo();
+        break;
+      default:
+        translations.SetLocale(below(2) ? kJapaneseLocale : kEnglishLocale);
+        break;
+    }
+    for (const std::string& name : names)
+      ASSERT_EQ(TableUID(name), PlainLookup(List(), translations, name)) << "step " << step << ": \"" << name << '"';
+  }
+  translations.SetLocale(kEnglishLocale);
+}
+
+TEST_F(KinsokuTableListTest, ATableIsListedOnceAlsoAfterUndoAndRedo) {
+  auto* list = dynamic_cast<KinsokuTableList*>(List());
+  ASSERT_NE(list, nullptr);
+  const UID mine = TableUID("Mine"), hard = TableUID("kHardKinsokuName");
+  const std::vector<std::string> names = Names();
+  auto addingChangesNothing = [&] {
+    for (UID uid : {mine, hard}) {
+      list->AddUserTable(uid);
+      list->AddBuiltInTable(uid);
+    }
+    EXPECT_EQ(Names(), names);
+    EXPECT_TRUE(list->IsUserTable(mine) && !list->IsBuiltInTable(mine));
+    EXPECT_TRUE(list->IsBuiltInTable(hard) && !list->IsUserTable(hard));
+  };
+  addingChangesNothing();
+  ASSERT_EQ(DeleteTable(mine), kSuccess);
+  EXPECT_FALSE(list->Contains(mine));
+  Undo();  // the list's state read back
+  addingChangesNothing();
+  Redo();
+  EXPECT_FALSE(list->Contains(mine));
+  EXPECT_FALSE(list->IsUserTable(0) || list->IsBuiltInTable(0) || list->Contains(0));
 }
 
 TEST_F(KinsokuTableListTest, RenamingAUserTableIsAnUndoableStep) {

@@ -47,8 +47,8 @@ TEST_F(FontManagerTest, EachCjkFamilyIsItsOwnFaceOfTheCollection) {
     int32 fIndex;
   };
   const Case cases[] = {
-      {"Noto Sans CJK JP", 0}, {"Noto Sans CJK KR", 1}, {"Noto Sans CJK SC", 2}, {"Noto Sans CJK TC", 3},
-      {"noto sans cjk kr", 1},  // families compare without case
+      {"Noto Sans CJK JP", 0}, {"Noto Sans CJK KR", 1}, {"Noto Sans CJK SC", 2},
+      {"Noto Sans CJK TC", 3}, {"noto sans cjk kr", 1},  // families compare without case
   };
   std::string collection;
   for (const Case& c : cases) {
@@ -110,37 +110,89 @@ TEST_F(FontManagerTest, DisplayFontSettingsNameInstalledFamilies) {
   EXPECT_EQ(GetDisplayFontSetting(DisplayFontScript::kKorean), KedString("DejaVu Sans"));
 }
 
-TEST_F(FontManagerTest, GlyphTestsAskTheFace) {
+TEST_F(FontManagerTest, GlyphTestsAskTheFaceAndFontInstancesItsFallbackToo) {
   struct Case {
     UTF32TextChar fChar;
     bool fCjk;    // in every Noto Sans CJK face
     bool fLatin;  // in DejaVu Sans
   };
   const Case cases[] = {
-      {U'A', true, true},
-      {U'\u3042', true, false},    // hiragana a
-      {U'\u30AB', true, false},    // katakana ka
-      {U'\uAC00', true, false},    // hangul ga
-      {U'\u4E00', true, false},
-      {U'\u00A2', true, true},     // cent sign
-      {U'\uFFE0', true, false},    // fullwidth cent sign
-      {U'\u00A3', true, true},
-      {U'\uFFE1', true, false},
-      {U'\U0002000B', true, false},
-      {U'\U00020000', false, false},  // no installed font has it
-      {U'\uE000', false, false},      // private use
+      {U'A', true, true},           {U'\u3042', true, false},                                 // hiragana a
+      {U'\u30AB', true, false},                                                               // katakana ka
+      {U'\uAC00', true, false},                                                               // hangul ga
+      {U'\u4E00', true, false},     {U'\u00A2', true, true},                                  // cent sign
+      {U'\uFFE0', true, false},                                                               // fullwidth cent sign
+      {U'\u00A3', true, true},      {U'\uFFE1', true, false},      {U'\u2053', false, true},  // swung dash
+      {U'\U0002000B', true, false}, {U'\U00020000', false, false},  // no installed font has it
+      {U'\uE000', false, false},                                    // private use
       {U'\0', false, false},
   };
-  for (const char* family : {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC"}) {
-    InterfacePtr<IFontInstance> cjk = InstanceOf(family);
-    ASSERT_TRUE(cjk);
-    for (const Case& c : cases)
-      EXPECT_EQ(cjk->HasGlyph(c.fChar), c.fCjk ? kTrue : kFalse) << family << " U+" << std::hex << uint32(c.fChar);
+  auto* mgr = FontManager::Of(session());
+  ASSERT_NE(mgr, nullptr);
+  for (const char* family :
+       {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC", "DejaVu Sans"}) {
+    const bool latin = std::string(family) == "DejaVu Sans";
+    InterfacePtr<IFontInstance> instance = InstanceOf(family);
+    ASSERT_TRUE(instance);
+    const FontFace face = FaceOf(family);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << family << " U+" << std::hex << uint32(c.fChar));
+      EXPECT_EQ(mgr->HasGlyph(face, c.fChar), latin ? c.fLatin : c.fCjk) << "the face alone";
+      EXPECT_EQ(instance->HasGlyph(c.fChar), c.fCjk || c.fLatin ? kTrue : kFalse) << "some installed face";
+    }
   }
-  InterfacePtr<IFontInstance> latin = InstanceOf("DejaVu Sans");
-  ASSERT_TRUE(latin);
-  for (const Case& c : cases)
-    EXPECT_EQ(latin->HasGlyph(c.fChar), c.fLatin ? kTrue : kFalse) << "DejaVu Sans U+" << std::hex << uint32(c.fChar);
+}
+
+TEST_F(FontManagerTest, AFaceFallsBackToItsScriptsOtherStylesThenToWhatFontconfigSorts) {
+  auto* mgr = FontManager::Of(session());
+  ASSERT_NE(mgr, nullptr);
+  struct Case {
+    const char* fDisplay;
+    UTF32TextChar fChar;
+    const char* fDrawnBy;  // nil: no installed face has the character
+    int32 fIndex;
+  };
+  const Case cases[] = {
+      {"Noto Sans CJK KR", U'\uAC00', "Noto Sans CJK KR", 1},   // its own
+      {"Noto Serif CJK KR", U'\u9FEB', "Noto Sans CJK KR", 1},  // the sans-serif face of its script
+      {"Noto Serif CJK TC", U'\u9FEB', "Noto Sans CJK TC", 3},
+      {"Noto Serif CJK JP", U'\U00020024', "Noto Sans CJK JP", 0},
+      {"Noto Sans CJK JP", U'\u2053', "DejaVu Sans", 0},  // no CJK face has it
+      {"Noto Serif CJK KR", U'\u2053', "DejaVu Sans", 0},
+      {"DejaVu Sans", U'\u4E00', "Noto Sans CJK JP", 0},  // fontconfig's order for it
+      {"Noto Sans CJK JP", U'\U00020000', nullptr, 0},
+      {"Noto Sans CJK JP", U'\uE000', nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fDisplay << " U+" << std::hex << uint32(c.fChar));
+    const FontFace display = FaceOf(c.fDisplay);
+    const FontFace* drawn = mgr->FindGlyphFace(display, c.fChar);
+    ASSERT_EQ(drawn != nullptr, c.fDrawnBy != nullptr);
+    if (!drawn) continue;
+    EXPECT_EQ(drawn->fFamily, c.fDrawnBy);
+    EXPECT_EQ(drawn->fIndex, c.fIndex);
+    EXPECT_TRUE(mgr->HasGlyph(*drawn, c.fChar));
+    EXPECT_EQ(mgr->FindGlyphFace(display, c.fChar), drawn) << "the same answer from the cache";
+  }
+}
+
+TEST_F(FontManagerTest, AFallbackIsTheSameInEverySession) {
+  // Each session loads its own configuration: the order follows from the machine alone.
+  const FontFace display = FaceOf("Noto Serif CJK SC");
+  std::vector<std::string> first;
+  for (UTF32TextChar c : {U'\u9FEB', U'\u2053', U'\u2045', U'\u2046', U'A'}) {
+    const FontFace* drawn = FontManager::Of(session())->FindGlyphFace(display, c);
+    ASSERT_TRUE(drawn);
+    first.push_back(drawn->fFile + "#" + std::to_string(drawn->fIndex));
+  }
+  Session other(Session::Options{});
+  std::vector<std::string> second;
+  for (UTF32TextChar c : {U'\u9FEB', U'\u2053', U'\u2045', U'\u2046', U'A'}) {
+    const FontFace* drawn = FontManager::Of(other)->FindGlyphFace(display, c);
+    ASSERT_TRUE(drawn);
+    second.push_back(drawn->fFile + "#" + std::to_string(drawn->fIndex));
+  }
+  EXPECT_EQ(first, second);
 }
 
 TEST_F(FontManagerTest, FontsAndInstancesAreCountedObjects) {

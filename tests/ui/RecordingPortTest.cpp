@@ -216,7 +216,7 @@ TEST_F(RecordingPortTest, ReportsTheStateItIsInAndRestoresWithoutASave) {
   EXPECT_EQ(port.Ops()[2].fState.fDepth, 1) << "gsave records the depth after saving";
 }
 
-TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
+TEST_F(RecordingPortTest, TextRunsCarryOriginFontFacesAndColour) {
   RecordingPort port;
   InterfacePtr<IKedFont> kr(QueryFont("Noto Sans CJK KR"));
   InterfacePtr<IKedFont> jp(QueryFont("Noto Sans CJK JP"));
@@ -227,9 +227,11 @@ TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
   port.show(3, 17, u"\uAC00");
   port.selectfont(jp, 8);
   port.show(24, 9, u"\U0002000B");
+  // Its own face, a Latin face for the swung dash, its own face again for what no face has.
+  port.show(44, 9, u"A\u2053\U00020000");
 
   auto texts = port.Texts();
-  ASSERT_EQ(texts.size(), 2u);
+  ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].fText, u"\uAC00");
   EXPECT_EQ(texts[0].fOrigin.x, 4);
   EXPECT_EQ(texts[0].fOrigin.y, 18);
@@ -241,6 +243,13 @@ TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
   EXPECT_EQ(texts[1].fText.size(), 2u);
   EXPECT_EQ(texts[1].fFamily, "Noto Sans CJK JP");
   EXPECT_EQ(texts[1].fSize, 8);
+  ASSERT_EQ(texts[1].fGlyphFaces.size(), 1u);
+  EXPECT_TRUE(SameFace(texts[1].fGlyphFaces[0], texts[1].fFace));
+  std::vector<std::string> families;
+  for (const FontFace& face : texts[2].fGlyphFaces) families.push_back(face.fFamily);
+  EXPECT_EQ(families, (std::vector<std::string>{"Noto Sans CJK JP", "DejaVu Sans", "Noto Sans CJK JP"}));
+  EXPECT_EQ(texts[2].fFamily, "Noto Sans CJK JP") << "the selected font stays";
+  EXPECT_THAT(port.Describe(), testing::HasSubstr("[DejaVu Sans]"));
 
   auto at = port.TextAt(PMPoint{25, 10});
   ASSERT_TRUE(at);
@@ -251,6 +260,12 @@ TEST_F(RecordingPortTest, TextRunsCarryOriginFontAndColour) {
   port.ClearRecord();
   EXPECT_TRUE(port.Ops().empty());
   EXPECT_EQ(port.Current().fFontFamily, "Noto Sans CJK JP") << "clearing the record keeps the state";
+
+  port.selectfont(nullptr, 8);
+  port.show(4, 9, u"\u2053");
+  ASSERT_EQ(port.Texts().size(), 1u);
+  ASSERT_EQ(port.Texts()[0].fGlyphFaces.size(), 1u);
+  EXPECT_TRUE(port.Texts()[0].fGlyphFaces[0].fFile.empty()) << "no font, no face";
 }
 
 TEST_F(RecordingPortTest, RecordsTheGridOfAPlugInViewDrawnOnItsOwn) {

@@ -16,6 +16,8 @@ class IKedFont : public IKedUnknown {
 class IFontInstance : public IKedUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IFONTINSTANCE;
+  // Whether the host can draw c in this font: with the font's own face, or with the installed face
+  // it falls back to for c, which the graphics port then draws c with.
   virtual bool16 HasGlyph(UTF32TextChar c) const = 0;
 };
 

@@ -64,6 +64,7 @@ constexpr ClassID kSelectionBoss = 0x0209;         // the active context's selec
 constexpr ClassID kCreateKinsokuTableCmdBoss = 0x0210;  // also the ID under which it is broadcast
 constexpr ClassID kDeleteKinsokuTableCmdBoss = 0x0211;
 constexpr ClassID kActionComponentBoss = 0x0212;
+constexpr ClassID kImportKinsokuSetsCmdBoss = 0x0213;  // sets from outside as new user tables, one step
 
 // Widget classes, which a plug-in's resource data may extend.
 constexpr ClassID kDialogBoss = 0x0220;
@@ -137,6 +138,7 @@ constexpr ImplementationID kTextAttributeSuiteImpl = 0x03AC;
 constexpr ImplementationID kSelectionManagerImpl = 0x03AD;
 constexpr ImplementationID kKinsokuTableUtilsImpl = 0x03AE;
 constexpr ImplementationID kSelectionUtilsImpl = 0x03AF;
+constexpr ImplementationID kImportKinsokuSetsCmdImpl = 0x03B0;
 
 // ---- Widget model, dialogs and menus ----
 constexpr ImplementationID kApplicationImpl = 0x0316;          // IApplication on kApplicationBoss

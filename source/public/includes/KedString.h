@@ -8,7 +8,8 @@ class KedString : public WideString {
   KedString() = default;
   KedString(const char* utf8) : WideString(utf8) {}  // NOLINT: literals read naturally
   explicit KedString(std::string_view utf8) : WideString(utf8) {}
-  KedString(const WideString& s) : WideString(s) {}  // NOLINT: a host string is a wide string
+  KedString(const WideString& s) : WideString(s) {}        // NOLINT: a host string is a wide string
+  KedString(WideString&& s) : WideString(std::move(s)) {}  // NOLINT: as above, without a copy
 
   // Whether the text is a translation key. The host's names of built-in items are marked
   // translatable; text typed by the user and translated text are not.

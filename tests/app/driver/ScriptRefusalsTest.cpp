@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,12 @@ class ScriptRefusalsTest : public ::testing::Test {
     o.fOut = Read(fWork / (name + ".out"));
     o.fErr = Read(fWork / (name + ".err"));
     return o;
+  }
+
+  // text with @WORK@ standing for the test's folder.
+  std::string WithWork(std::string text) const {
+    for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+    return text;
   }
 
   static std::string Read(const fs::path& path) {
@@ -201,6 +208,61 @@ TEST_F(ScriptRefusalsTest, AnAlertWithoutAFittingAnswerStopsTheRunForThePresente
   }
 }
 
+// Text that cannot come into a story, a measure no document has and a proof that cannot be written
+// stop the run at their line with why, and change nothing.
+TEST_F(ScriptRefusalsTest, TextMeasuresAndProofsThatCannotBeAreRefusedWithWhy) {
+  auto file = [this](const std::string& name, const std::string& bytes) {
+    std::ofstream(fWork / name, std::ios::binary) << bytes;
+  };
+  file("latin1.txt", "caf\xe9\n");
+  file("nul.txt", std::string("a\nb\0", 5));
+  file("utf16.txt", std::string("\xff\xfe"
+                                "a\0",
+                                4));
+  fs::create_directories(fWork / "folder");
+  struct Case {
+    const char* fWhat;
+    std::string fScript;  // the refused line is the last
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {"a file that is not there", "import-text @WORK@/missing.txt\n",
+       "Cannot open \"@WORK@/missing.txt\": No such file or directory."},
+      {"a folder", "import-text @WORK@/folder\n", "Cannot open \"@WORK@/folder\": it is not a file."},
+      {"bytes that are no UTF-8", "import-text @WORK@/latin1.txt\n",
+       "Cannot import \"@WORK@/latin1.txt\": it is not UTF-8 text: byte 0xE9 on line 1 is no part of a UTF-8 "
+       "character."},
+      {"a NUL", "import-text @WORK@/nul.txt\n",
+       "Cannot import \"@WORK@/nul.txt\": it holds a NUL character on line 2."},
+      {"UTF-16", "import-text @WORK@/utf16.txt\n", "Cannot import \"@WORK@/utf16.txt\": it is UTF-16 text, not UTF-8."},
+      {"an empty file name", "import-text \"\"\n", "\"import-text\" was given an empty file name"},
+      {"an empty paste", "paste \"\"\n", "Cannot paste: the clipboard holds no text."},
+      {"a paste while the editor is open", kOpen + "paste \"a\"\n",
+       "pasting is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+      {"a measure of 0", "measure 0\n", "the measure 0 is outside 1 to 200 characters per line"},
+      {"a measure past 200", "measure 201\n", "the measure 201 is outside 1 to 200 characters per line"},
+      {"an export of another kind", "export @WORK@/proof.jpg\n",
+       "Cannot export \"@WORK@/proof.jpg\": name a .pdf or a .png file."},
+      {"an export into a folder that is not there", "export @WORK@/none/proof.pdf\n",
+       "Cannot export \"@WORK@/none/proof.pdf\": the file cannot be written."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    auto work = [this](std::string text) {
+      for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
+      return text;
+    };
+    const std::string name = "text" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, work(c.fScript + "expect document.undoDepth 0\n"));
+    EXPECT_EQ(o.fCode, 1);
+    const int line = int(std::count(c.fScript.begin(), c.fScript.end(), '\n'));
+    const std::string expected = name + ":" + std::to_string(line) + ": error: " + work(c.fMessage);
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "\nstderr: " << o.fErr;
+  }
+  EXPECT_FALSE(fs::exists(fWork / "proof.jpg"));
+}
+
 // What was read before is still read the same: quoted and hexadecimal numbers, scroll values
 // outside the bounds, fractions and exponents in points, U+FFFD and surrogate pairs as text.
 TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
@@ -231,6 +293,60 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
   const Outcome o = Run("valid.ked", text);
   EXPECT_EQ(o.fCode, 0) << o.fErr;
   EXPECT_TRUE(fs::exists(fWork / "saved copy.kdoc"));
+}
+
+// The commands that carry kinsoku sets to and from files stop the run with the reader's or the
+// writer's message: for a set file, the line of the file and its fault.
+TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(fWork / name, std::ios::binary) << text;
+    return (fWork / name).string();
+  };
+  const std::string tab = write("tab.kset", "kinsoku-set 1\nname: Tab\ncannot-begin: a\tb\ncannot-end:\nhanging:\n");
+  const std::string newer = write("newer.kset", "kinsoku-set 2\nname: Future\n");
+  struct Case {
+    const char* fWhat;
+    std::string fScript;  // the refused line is the last
+    int fLine;
+    std::string fMessage;
+  };
+  const Case cases[] = {
+      {"a tab inside a class and a missing field", "import-set " + tab + "\n", 1,
+       "Cannot import \"" + tab +
+           "\": it is no valid kinsoku set file, and nothing of it was imported.\n"
+           "  line 3: the class \"cannot-begin\": U+0009 (character 2) may not enter a class: it is white space\n"
+           "  line 5: the file ends without the field \"inseparable\""},
+      {"a newer version", "import-set " + newer + "\n", 1,
+       "line 1: the file is written in version 2 of the kinsoku set format; this program reads version 1 only"},
+      {"a document file for a set file", "save @WORK@/doc.kdoc\nimport-set @WORK@/doc.kdoc\n", 2,
+       "line 1: this is no kinsoku set file: its first line must be \"kinsoku-set 1\""},
+      {"a set file for a document", "import-sets " + tab + "\n", 1,
+       " is not a kinsoku document (it is no database file)."},
+      {"a set the document does not have", "save @WORK@/source.kdoc\nimport-sets @WORK@/source.kdoc Newspaper Nope\n",
+       2, "\"@WORK@/source.kdoc\" has no set \"Nope\" of its own (its sets: \"Newspaper\")"},
+      {"an empty name for a document", "import-sets \"\"\n", 1, "\"import-sets\" was given an empty file name"},
+      {"an empty name for a set file", "import-set \"\"\n", 1, "\"import-set\" was given an empty file name"},
+      {"an empty name to export to", "export-set Newspaper \"\"\n", 1, "\"export-set\" was given an empty file name"},
+      {"a set that is not there", "export-set Nope @WORK@/nope.kset\n", 1, "there is no kinsoku set \"Nope\""},
+      {"a folder that is not there", "export-set Newspaper @WORK@/none/news.kset\n", 1,
+       "Cannot save \"@WORK@/none/news.kset\": "},
+      {"the editor open", kOpen + "export-set Newspaper @WORK@/news.kset\n", 3,
+       "exporting a kinsoku set is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+      {"the editor open, importing", kOpen + "import-set " + tab + "\n", 3,
+       "importing a kinsoku set is refused while the dialog \"KinsokuDlg\" is open (it is modal)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    const std::string name = "sets" + std::to_string(++n) + ".ked";
+    const Outcome o = Run(name, WithWork(c.fScript));
+    EXPECT_EQ(o.fCode, 1);
+    // A message of the reader goes on for lines after the first.
+    EXPECT_NE(o.fErr.find(name + ":" + std::to_string(c.fLine) + ": error: "), std::string::npos) << o.fErr;
+    EXPECT_NE(o.fErr.find(WithWork(c.fMessage)), std::string::npos) << "stderr: " << o.fErr;
+  }
+  EXPECT_FALSE(fs::exists(fWork / "nope.kset"));
+  EXPECT_FALSE(fs::exists(fWork / "news.kset"));
 }
 
 }  // namespace

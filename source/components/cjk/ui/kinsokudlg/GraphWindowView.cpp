@@ -1,5 +1,7 @@
 #include "GraphWindowView.h"
 
+#include <algorithm>
+
 #include "FactoryRecord.h"
 #include "IEvent.h"
 #include "IFontMgr.h"
@@ -210,8 +212,11 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
   InterfacePtr<ICharacterCodeUtils> codeUtils;
   // A frame narrower than one cell has no rows to advance through.
   if (columns > 0 && first <= n) {
+    // Only cells that can show in the frame are drawn. Glyphs go columns to a row and highlights
+    // 15 (the frame makes the two equal); the rows are filled for either.
+    const int32 end = first + RowsReachingInto(GetFrame().Height()) * std::max(columns, kCellsPerRow);
     PMReal x = 0, y = 0;
-    for (int32 i = first;; ++i) {
+    for (int32 i = first; i < end; ++i) {
       if (shown == current && s <= i && i < e) DrawHighlight(port, i, highlight);
       SetColor(port, text);
       if (i == n) break;
@@ -227,7 +232,7 @@ void GraphWindowView::Draw(IViewPort* viewPort, SysRgn* updateRgn) {
 
       if (glyph != 0) {
         port->selectfont(font, kGlyphSize);
-        port->show(x + 3, y + 17, EncodeUTF16(std::u32string(1, glyph)));
+        port->show(x + 3, y + kGlyphBaseline, EncodeUTF16(std::u32string(1, glyph)));
       } else {
         port->selectfont(font, kGlyphSize * 0.5);
         std::u32string label = CodeLabel(ch, codeUtils);

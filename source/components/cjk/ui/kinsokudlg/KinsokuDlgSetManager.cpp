@@ -131,6 +131,7 @@ bool16 KinsokuDlgSetManager::LoadSet(const KedString& name, bool16 notify) {
     fClassChars[i].Clear();
     int32 n = table->GetCharCount(i);
     for (int32 k = 0; k < n; ++k) fClassChars[i].Append(table->GetNthChar(i, k));
+    fClassMembers[i].Assign(fClassChars[i]);
   }
   fCurrentSetName = name;
   fCurrentSetUID = uid;
@@ -179,7 +180,6 @@ UID KinsokuDlgSetManager::GetDefaultSetUID() {
 // ---- Character editing ----
 
 int32 KinsokuDlgSetManager::InsertChars(WideString chars, bool16 notify) {
-  const int32 count = GetCharCount(fCurrentClass);
   WideString seen;
   int32 result = kInserted;
   for (int32 k = 0; k < chars.CharCount() && result == kInserted; ++k) {
@@ -198,13 +198,8 @@ int32 KinsokuDlgSetManager::InsertChars(WideString chars, bool16 notify) {
     } else if (c == 0x1A) {
       // Reserved for the text engine even though it counts as one of its own characters.
       result = kCannotInsert;
-    } else if (IsClass(fCurrentClass)) {
-      for (int32 i = 0; i < count; ++i) {
-        if (fClassChars[fCurrentClass].GetChar(i) == c) {
-          result = kAlreadyThere;
-          break;
-        }
-      }
+    } else if (IsClass(fCurrentClass) && fClassMembers[fCurrentClass].Contains(c)) {
+      result = kAlreadyThere;
     }
   }
   if (result != kInserted) {
@@ -212,7 +207,10 @@ int32 KinsokuDlgSetManager::InsertChars(WideString chars, bool16 notify) {
     return result;
   }
 
-  if (IsClass(fCurrentClass)) fClassChars[fCurrentClass].Append(chars);
+  if (IsClass(fCurrentClass)) {
+    fClassChars[fCurrentClass].Append(chars);
+    fClassMembers[fCurrentClass].Add(chars);
+  }
   {
     InterfacePtr<IGridSelectionRange> range(QueryCurrentRange());
     if (range) {
@@ -254,6 +252,8 @@ int32 KinsokuDlgSetManager::RemoveChars(bool16 fromPending, bool16 notify) {
     }
   }
   if (!removed) return 0;
+  // A removed character may stand in the class once more; only the class itself tells.
+  fClassMembers[fCurrentClass].Assign(chars);
 
   if (range) {
     int32 s = range->GetStart();

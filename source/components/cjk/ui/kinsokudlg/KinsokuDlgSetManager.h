@@ -4,6 +4,7 @@
 #pragma once
 
 #include "IKinsokuDlgSetManager.h"
+#include "KinsokuClassMembership.h"
 #include "WideString.h"
 
 class IGridSelectionRange;
@@ -78,5 +79,6 @@ class KinsokuDlgSetManager : public IKinsokuDlgSetManager {
   WideString fPendingChars;
   bool16 fIsDeleteChar = kFalse;
   WideString fClassChars[kClassCount];
-  IKedUnknown* fOwner;  // the dialog's object; not owned
+  KinsokuClassMembership fClassMembers[kClassCount];  // in step with fClassChars
+  IKedUnknown* fOwner;                                // the dialog's object; not owned
 };

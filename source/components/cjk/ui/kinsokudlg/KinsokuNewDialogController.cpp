@@ -7,6 +7,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "KinsokuSetEntries.h"
 #include "UtilsBoss.h"
 
 KinsokuNewDialogController::KinsokuNewDialogController(IKedUnknown* owner) : CDialogController(owner) {
@@ -28,42 +29,24 @@ KedString KinsokuNewDialogController::FillBaseList() {
   if (!setManager) return result;
 
   const UID current = setManager->GetCurrentSetUID();
-  const int32 count = setManager->GetSetCount();
   int32 position = 0;
   int32 selection = -1;
-
-  int32 editable = 0;
-  for (int32 i = 0; i < count; ++i) {
-    if (!setManager->IsSetEditable(i)) continue;
-    UID uid = kInvalidUID;
-    KedString name = setManager->GetSetName(i, &uid);
-    if (name.IsTranslatable()) name.SetTranslatable(kFalse);
-    strings->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
-    if (uid == current) {
-      selection = position;
-      result = name;
+  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
+    KedString shown = set ? set->fName : KedString("-");
+    if (set && set->fEditable) {
+      shown.SetTranslatable(kFalse);
+    } else if (set) {
+      // Built-in sets are offered in the user's language; the set manager finds them by that text too.
+      shown.SetTranslatable(kTrue);
+      shown.Translate();
     }
-    ++position;
-    ++editable;
-  }
-  if (editable > 0) {
-    strings->AddString(KedString("-"), IStringListControlData::kEnd, kFalse, kFalse);
-    ++position;
-  }
-  // Built-in sets are offered in the user's language; the set manager finds them by that text too.
-  for (int32 i = 0; i < count; ++i) {
-    if (setManager->IsSetEditable(i)) continue;
-    UID uid = kInvalidUID;
-    KedString shown = setManager->GetSetName(i, &uid);
-    shown.SetTranslatable(kTrue);
-    shown.Translate();
     strings->AddString(shown, IStringListControlData::kEnd, kFalse, kFalse);
-    if (uid == current) {
+    if (set && set->fUID == current) {
       selection = position;
       result = shown;
     }
     ++position;
-  }
+  });
 
   if (selection >= 0) dropDown->Select(selection, kTrue, kTrue);
   return result;

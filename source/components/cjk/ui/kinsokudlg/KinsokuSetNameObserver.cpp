@@ -6,6 +6,7 @@
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSetEntries.h"
 #include "KinsokuSetManagerLookup.h"
 
 void KinsokuSetNameObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID /*protocol*/,
@@ -101,22 +102,11 @@ void KinsokuSetNameObserver::FillList() {
   dropDown->Deselect(kTrue, kTrue);
   strings->Clear(kFalse, kFalse);
 
-  const int32 count = setManager->GetSetCount();
-  int32 editable = 0;
-  for (int32 i = 0; i < count; ++i) {
-    if (!setManager->IsSetEditable(i)) continue;
-    KedString name = setManager->GetSetName(i, nullptr);
-    if (name.IsTranslatable()) name.SetTranslatable(kFalse);
-    strings->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
-    ++editable;
-  }
-  if (editable >= 1) strings->AddString(KedString("-"), IStringListControlData::kEnd, kFalse, kFalse);
-  for (int32 i = 0; i < count; ++i) {
-    if (setManager->IsSetEditable(i)) continue;
-    KedString name = setManager->GetSetName(i, nullptr);
-    name.SetTranslatable(kTrue);
-    strings->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
-  }
+  const KedString separator("-");
+  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
+    if (set) set->fName.SetTranslatable(set->fEditable ? kFalse : kTrue);
+    strings->AddString(set ? set->fName : separator, IStringListControlData::kEnd, kFalse, kFalse);
+  });
 
   // A deleted current set is no longer listed: the first entry takes its place.
   fLastIndex = strings->GetIndex(setManager->GetCurrentSetName(), kFalse);

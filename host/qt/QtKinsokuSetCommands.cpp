@@ -1,0 +1,174 @@
+#include "qt/QtKinsokuSetCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPushButton>
+
+#include "CAlert.h"
+#include "IKinsokuDlgSetManager.h"
+#include "InterfacePtr.h"
+#include "doc/Database.h"
+#include "doc/Document.h"
+#include "doc/KinsokuSetFile.h"
+#include "doc/KinsokuSetImport.h"
+#include "qt/QtDialogWindow.h"
+#include "qt/QtImportSetsDialog.h"
+#include "runtime/Boss.h"
+#include "runtime/Session.h"
+#include "text/KinsokuTableList.h"
+#include "ui/DialogStack.h"
+
+namespace {
+
+using FileKind = QtKinsokuSetCommands::FileKind;
+
+QString DefaultFileChooser(QWidget* parent, FileKind kind, bool forSaving, const QString& suggested) {
+  if (forSaving)
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Export Kinsoku Set"), suggested,
+                                        QObject::tr("Kinsoku set files (*.kset);;All files (*)"));
+  if (kind == FileKind::kDocument)
+    return QFileDialog::getOpenFileName(parent, QObject::tr("Import Kinsoku Sets"), suggested,
+                                        QObject::tr("Kinsoku documents (*.kdoc);;All files (*)"));
+  return QFileDialog::getOpenFileName(parent, QObject::tr("Import Kinsoku Set File"), suggested,
+                                      QObject::tr("Kinsoku set files (*.kset);;All files (*)"));
+}
+
+std::optional<int> DefaultSetChooser(QWidget* parent, const QStringList& names, int current) {
+  bool ok = false;
+  const QString name = QInputDialog::getItem(parent, QObject::tr("Export Kinsoku Set"),
+                                             QObject::tr("Kinsoku set to export:"), names, current, false, &ok);
+  if (!ok) return std::nullopt;
+  return int(names.indexOf(name));
+}
+
+// A refusal, in the reader's or the writer's words.
+void Warn(const StoreResult& refusal) {
+  CAlert::WarningAlert(KedString(refusal.Describe()));
+}
+
+QString Text(const std::u32string& chars) {
+  return QString::fromStdString(EncodeUTF8(chars));
+}
+
+}  // namespace
+
+QtKinsokuSetCommands::QtKinsokuSetCommands(Session& session, QWidget* window, std::function<Document*()> document)
+    : QObject(window),
+      fSession(session),
+      fWindow(window),
+      fDocument(std::move(document)),
+      fFileChooser(DefaultFileChooser),
+      fSetsChooser(QtImportSetsDialog::Choose),
+      fSetChooser(DefaultSetChooser) {}
+
+void QtKinsokuSetCommands::AddTo(QMenu* menu) {
+  menu->addSeparator();
+  fImportSets = menu->addAction(tr("Import Kinsoku Sets..."));
+  fImportSetFile = menu->addAction(tr("Import Kinsoku Set File..."));
+  fExportSet = menu->addAction(tr("Export Kinsoku Set..."));
+  connect(fImportSets, &QAction::triggered, this, [this] { ImportSets(); });
+  connect(fImportSetFile, &QAction::triggered, this, [this] { ImportSetFile(); });
+  connect(fExportSet, &QAction::triggered, this, [this] { ExportSet(); });
+  connect(menu, &QMenu::aboutToShow, this, [this] {
+    for (QAction* action : {fImportSets, fImportSetFile, fExportSet}) action->setEnabled(Free());
+  });
+}
+
+void QtKinsokuSetCommands::OfferExport(QtDialogWindow* window) {
+  Boss* dialog = window ? window->HostDialog() : nullptr;
+  if (!dialog || !dialog->Get<IKinsokuDlgSetManager>()) return;
+  QPushButton* button = window->AddWindowButton(tr("Export Set..."));
+  button->setObjectName(QStringLiteral("ExportSetButton"));
+  connect(button, &QPushButton::clicked, this, [this, window] { ExportEditorSet(window); });
+}
+
+bool QtKinsokuSetCommands::Free() const {
+  return fSession.Service<DialogStack>().OpenDialogs().empty();
+}
+
+QString QtKinsokuSetCommands::Folder() const {
+  Document* doc = fDocument();
+  const std::string path = doc ? doc->GetPath() : std::string();
+  return path.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(path)).absolutePath();
+}
+
+void QtKinsokuSetCommands::ImportSets() {
+  Document* doc = fDocument();
+  if (!doc || !Free()) return;
+  const QString path = fFileChooser(fWindow, FileKind::kDocument, false, Folder());
+  if (path.isEmpty()) return;
+  std::vector<KinsokuSetValues> sets;
+  if (StoreResult r = KinsokuSetImport::ReadDocumentSets(fSession, path.toStdString(), &sets); !r) return Warn(r);
+  if (sets.empty())
+    return CAlert::InformationAlert(
+        KedString("\"" + QFileInfo(path).fileName().toStdString() + "\" holds no kinsoku sets of its own."));
+  const std::optional<std::vector<size_t>> chosen = fSetsChooser(fWindow, sets, path);
+  if (!chosen || chosen->empty()) return;
+  std::vector<KinsokuSetValues> imported;
+  for (size_t index : *chosen)
+    if (index < sets.size()) imported.push_back(sets[index]);
+  KinsokuSetImport::ImportAndTell(*doc, std::move(imported), path.toStdString());
+  emit DocumentChanged();
+}
+
+void QtKinsokuSetCommands::ImportSetFile() {
+  Document* doc = fDocument();
+  if (!doc || !Free()) return;
+  const QString path = fFileChooser(fWindow, FileKind::kSetFile, false, Folder());
+  if (path.isEmpty()) return;
+  if (StoreResult r = KinsokuSetImport::ImportSetFile(*doc, path.toStdString()); !r) return Warn(r);
+  emit DocumentChanged();
+}
+
+void QtKinsokuSetCommands::ExportSet() {
+  Document* doc = fDocument();
+  KinsokuTableList* list = doc ? doc->GetTableList() : nullptr;
+  if (!list || !Free()) return;
+  QStringList names;
+  std::vector<KinsokuSetValues> sets;
+  for (int32 i = 0; i < list->GetTableCount(); ++i) {
+    sets.push_back(KinsokuSetValuesOf(doc->GetDatabase(), list->GetNthTableUID(i)));
+    names << Text(sets.back().fName);
+  }
+  // The user's own sets are what travels most; without one, the default set.
+  int current = 0;
+  if (list->UserTables().empty())
+    for (int32 i = 0; i < list->GetTableCount(); ++i)
+      if (list->GetNthTableUID(i) == list->GetDefaultTableUID()) current = i;
+  const std::optional<int> index = fSetChooser(fWindow, names, current);
+  if (!index || *index < 0 || size_t(*index) >= sets.size()) return;
+  Export(sets[size_t(*index)], fWindow);
+}
+
+void QtKinsokuSetCommands::ExportEditorSet(QtDialogWindow* window) {
+  Boss* dialog = window ? window->HostDialog() : nullptr;
+  auto* manager = dialog ? dialog->Get<IKinsokuDlgSetManager>() : nullptr;
+  if (!manager) return;
+  KinsokuSetValues set;
+  // The name as the set list shows it: its table's (a built-in set's translated), unless the table
+  // is gone, as after Delete.
+  InterfacePtr<IKinsokuTableList> list(manager->QueryKinsokuTableList());
+  Database* db = list ? Database::From(list->GetDataBase()) : nullptr;
+  KedString name = manager->GetCurrentSetName();
+  if (name.IsTranslatable()) name.Translate();
+  set.fName = db && db->IsValidUID(manager->GetCurrentSetUID())
+                  ? KinsokuSetValuesOf(*db, manager->GetCurrentSetUID()).fName
+                  : name.Chars();
+  for (int32 c = 0; c < IKinsokuTable::kListCount; ++c)
+    for (int32 i = 0; i < manager->GetCharCount(c); ++i) set.fClasses[size_t(c)].push_back(manager->GetCharAt(c, i));
+  Export(set, window);
+}
+
+void QtKinsokuSetCommands::Export(const KinsokuSetValues& set, QWidget* parent) {
+  // A set that no file may hold is refused before a file is asked for.
+  if (StoreResult writable = KinsokuSetFile::CheckForWriting(set); !writable) return Warn(writable);
+  QString file = Text(set.fName).trimmed().replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".kset");
+  QString path = fFileChooser(parent, FileKind::kSetFile, true, QDir(Folder()).filePath(file));
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).fileName().contains(QLatin1Char('.'))) path += QStringLiteral(".kset");
+  if (StoreResult r = KinsokuSetFile::Write(path.toStdString(), set); !r) Warn(r);
+}

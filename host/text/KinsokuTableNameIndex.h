@@ -1,0 +1,27 @@
+// The name lookup of a kinsoku-table list, without a pass over the list: the names of its tables
+// and the translations of its built-in ones, gathered once and kept while the database's records
+// and the translations stay as they were (any write, undo or locale change makes it gather anew).
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "KedString.h"
+
+class Database;
+class KinsokuTableList;
+
+class KinsokuTableNameIndex {
+ public:
+  // The list's UID for name, by the list's rule (KinsokuTableList.h); 0 for none. db: the list's.
+  UID Find(const KinsokuTableList& list, Database& db, const KedString& name);
+
+ private:
+  void Gather(const KinsokuTableList& list, Database& db);
+
+  const Database* fDatabase = nullptr;
+  uint64 fWrites = 0;
+  uint64 fTranslations = 0;
+  std::unordered_map<std::u32string, UID> fByName;         // the first table of each name
+  std::unordered_map<std::string, UID> fByTranslatedName;  // the first built-in table of each translation
+};
