@@ -69,7 +69,6 @@ class QtDocumentWidget : public QMainWindow {
   QtKinsokuSetCommands* SetCommands() const { return fSetCommands; }
   // The measure control: characters per line, 1 to 200, the document's own.
   QSpinBox* MeasureBox() const { return fMeasureBox; }
-  void SetFileChooser(FileChooser chooser) { fChooser = std::move(chooser); }
   void SetTransferChooser(TransferChooser chooser) { fTransferChooser = std::move(chooser); }
 
   // Performs a plug-in's menu entry on this window's document; false when it is disabled.

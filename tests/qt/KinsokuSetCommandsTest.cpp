@@ -118,7 +118,7 @@ TEST_F(KinsokuSetCommandsTest, TheFileMenuOffersTheEntriesWhileNoDialogIsOpen) {
   for (QAction* action : FileMenu()->actions()) texts << action->text();
   EXPECT_EQ(texts.join(QStringLiteral("|")).toStdString(),
             "&New|&Open...|Open &Recent||&Save|Save &As...||Import Kinsoku Sets...|Import Kinsoku Set File...|"
-            "Export Kinsoku Set...||&Quit");
+            "Export Kinsoku Set...||&Import Text...|Export Page as P&DF...|Export Page as P&NG...||&Quit");
   emit FileMenu()->aboutToShow();
   EXPECT_TRUE(Commands()->ImportSetsAction()->isEnabled());
   OpenEditor();
