@@ -26,18 +26,18 @@
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
 #include "doc/RecentDocuments.h"
-#include "qt/QtAboutWindow.h"
 #include "doc/TextInsertion.h"
 #include "doc/UndoName.h"
+#include "qt/QtAboutWindow.h"
 #include "qt/QtDialogManager.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtDocumentTextWidget.h"
-#include "qt/QtKinsokuSetCommands.h"
 #include "qt/QtDroppedFiles.h"
 #include "qt/QtGuideWindow.h"
+#include "qt/QtKinsokuSetCommands.h"
+#include "qt/QtPageExport.h"
 #include "qt/QtRecentMenu.h"
 #include "qt/ShellStrings.h"
-#include "qt/QtPageExport.h"
 #include "runtime/Session.h"
 #include "runtime/Settings.h"
 #include "runtime/Translations.h"
@@ -441,6 +441,20 @@ QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {
 }
 
 QtDocumentWidget* QtDocumentWidget::OpenPath(const QString& path) {
+  // A document already open comes to the front instead of opening twice: two windows on one file
+  // would each save over the other's changes.
+  const QString wanted = QFileInfo(path).canonicalFilePath();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<QtDocumentWidget*>(w);
+    if (!window || !window->fDocument || window->fDocument->GetPath().empty() || wanted.isEmpty()) continue;
+    if (QFileInfo(QString::fromStdString(window->fDocument->GetPath())).canonicalFilePath() == wanted) {
+      window->show();
+      window->raise();
+      window->activateWindow();
+      window->NoteRecent();
+      return window;
+    }
+  }
   StoreResult result;
   std::unique_ptr<Document> document = DocumentStore::Open(fSession, path.toStdString(), &result);
   if (!document) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,8 +495,14 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_EQ(fWindow->windowTitle().toStdString(), "sample.kdoc[*]");
   EXPECT_FALSE(fWindow->isWindowModified());
 
-  // Open shows the file in a window of its own, the set on its first characters.
+  // Opening the file this window shows brings the window forward and opens nothing twice; a copy
+  // of the file opens in a window of its own, the set on its first characters.
   const int32 documents = session().Service<Documents>().Count();
+  fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
+  ASSERT_EQ(session().Service<Documents>().Count(), documents);
+  const QString copy = folder.filePath("copy.kdoc");
+  ASSERT_TRUE(QFile::copy(file, copy));
+  fWindow->SetFileChooser([&](QWidget*, bool forSaving, const QString&) { return forSaving ? path : copy; });
   fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
   ASSERT_EQ(session().Service<Documents>().Count(), documents + 1);
   QPointer<QtDocumentWidget> opened;
