@@ -71,7 +71,8 @@ class QtDialogWindow : public QDialog {
   bool IsSyncing() const { return fSyncing; }
 
   // A button of the window itself, no widget of the host's dialog, in a strip below the dialog
-  // (made the first time); the caller connects it. Return and Escape never press it.
+  // (made the first time); the caller connects it. Tab reaches it after the dialog's widgets, and
+  // Space presses it then; Return and Escape never press it.
   QPushButton* AddWindowButton(const QString& text);
 
  public slots:

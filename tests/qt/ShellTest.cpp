@@ -675,7 +675,9 @@ class ShellKeysTest : public ShellTest {
       Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
       QWidget* focus = QApplication::focusWidget();
       seen.push_back(focus ? focus->objectName().toStdString() : "nobody");
-      EXPECT_EQ(seen.back(), Holder()) << "the Qt focus is the host's";
+      // The window's own button (Export Set...) is no host widget: the host's focus is nobody's then.
+      const bool own = focus && !DialogWindow()->WidgetNamed(seen.back());
+      EXPECT_EQ(own ? "nobody" : seen.back(), Holder()) << "the Qt focus is the host's";
     }
     return seen;
   }
@@ -694,14 +696,20 @@ TEST_F(ShellKeysTest, TabAndShiftTabWalkTheEditorInReadingOrder) {
   SelectText(0, 0, 3);
   OpenEditor();  // on a built-in set: Save and Delete are disabled, and Tab passes over them
   ASSERT_EQ(Holder(), "CharTextEdit");
-  const std::vector<std::string> forward = {"EncodingSelector", "AddButton",    "RemoveButton", "SetNameList",
-                                            "OKButton",         "CancelButton", "Table0",       "NewButton",
-                                            "Table1",           "Table2",       "Table3",       "CharTextEdit"};
+  // The window's Export Set... button lies below the dialog's widgets: it comes after them.
+  const std::vector<std::string> forward = {
+      "EncodingSelector", "AddButton", "RemoveButton", "ExportSetButton", "SetNameList", "OKButton",    "CancelButton",
+      "Table0",           "NewButton", "Table1",       "Table2",          "Table3",      "CharTextEdit"};
   EXPECT_EQ(Walk(forward.size()), forward);
-  const std::vector<std::string> backward = {"Table3",       "Table2",       "Table1",           "NewButton",
-                                             "Table0",       "CancelButton", "OKButton",         "SetNameList",
-                                             "RemoveButton", "AddButton",    "EncodingSelector", "CharTextEdit"};
+  const std::vector<std::string> backward = {
+      "Table3",      "Table2",          "Table1",       "NewButton", "Table0",           "CancelButton", "OKButton",
+      "SetNameList", "ExportSetButton", "RemoveButton", "AddButton", "EncodingSelector", "CharTextEdit"};
   EXPECT_EQ(Walk(backward.size(), true), backward);
+  // Tab goes on from it.
+  TabTo("RemoveButton");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ExportSetButton");
+  EXPECT_EQ(Walk(1), std::vector<std::string>{"SetNameList"});
   // A table reached by Tab becomes the current one once it is painted, and keeps its arrows.
   TabTo("Table2");
   QTRY_COMPARE(SetManager()->GetCurrentClass(), 2);
