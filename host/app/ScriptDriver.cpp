@@ -38,6 +38,7 @@
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 #include "ui/RecordingPort.h"
 #include "ui/WidgetTree.h"
@@ -119,6 +120,7 @@ constexpr NamedKey kKeys[] = {
     {"delete", kVirtualDeleteKey},       {"del", kVirtualDeleteKey},
     {"backspace", kVirtualBackspaceKey}, {"return", kVirtualReturnKey},
     {"enter", kVirtualReturnKey},        {"tab", kVirtualTabKey},
+    {"escape", kVirtualEscapeKey},
 };
 
 // Trailing "shift" and "ctrl" words of a mouse gesture; answers how many tokens they took.
@@ -412,18 +414,20 @@ void ScriptDriver::Menu(const Line& line) {
   const bool byID = ReadWhole(wanted, &action) == WholeWord::kNumber;
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& e : menus.Entries()) {
-    const bool match = (byID && e.fAction == ActionID(action)) || e.fText == wanted || e.fLabel == wanted ||
-                       e.fMenuPath + "/" + e.fText == wanted || e.fMenuPath + "/" + e.fLabel == wanted;
+    const std::string text = Mnemonic::Strip(e.fText);
+    const bool match = (byID && e.fAction == ActionID(action)) || text == wanted || e.fLabel == wanted ||
+                       e.fMenuPath + "/" + text == wanted || e.fMenuPath + "/" + e.fLabel == wanted;
     if (match && !entry) entry = &e;
   }
   if (!entry) {
     std::string known;
     for (const MenuEntry& e : menus.Entries())
-      known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + e.fText);
+      known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + Mnemonic::Strip(e.fText));
     Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
   }
-  if (!entry->fEnabled) Fail("the menu entry " + JsonQuote(entry->fText) + " is disabled");
-  if (!menus.Perform(entry->fAction)) Fail("the menu entry " + JsonQuote(entry->fText) + " was not performed");
+  const std::string shown = JsonQuote(Mnemonic::Strip(entry->fText));
+  if (!entry->fEnabled) Fail("the menu entry " + shown + " is disabled");
+  if (!menus.Perform(entry->fAction)) Fail("the menu entry " + shown + " was not performed");
 }
 
 void ScriptDriver::Select(const Line& line) {
@@ -519,7 +523,8 @@ void ScriptDriver::Keys(const Line& line) {
         if (rest == k.fName) key = k.fKey;
       if (key == kVirtualNullKey)
         Fail("unknown key \"" + t.fText +
-             "\" (keys: left right up down delete backspace return tab, with shift+ or ctrl+ before and *N after; "
+             "\" (keys: left right up down delete backspace return tab escape, with shift+ or ctrl+ before and *N "
+             "after; "
              "characters in quotes)");
       for (int32 n = 0; n < times && !d.fRefused; ++n) {
         if (n > 0 && FrontDialog() != window) break;

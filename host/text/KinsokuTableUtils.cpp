@@ -3,7 +3,8 @@
 // Choices of this host: the owner is the front document's root record, or, with no document
 // open, the defaults' workspace root (made on first use, so there always is one). A proposed name
 // is never translatable; its base is translated first only when translate is asked for and the
-// name is marked translatable (a user's name that happens to be a key stays as typed). A storable
+// name is marked translatable (a user's name that happens to be a key stays as typed); what it adds
+// (" copy", " copy 2") is in the user interface's language (TextStrings.h). A storable
 // name is one that KinsokuSetNameRule accepts.
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
+#include "text/TextStrings.h"
 
 namespace {
 
@@ -30,12 +32,13 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
   }
 
   void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const override {
+    const Translations& translations = Session_().Service<Translations>();
     KedString base = name;
-    if (translate && base.IsTranslatable())
-      base = KedString(Session_().Service<Translations>().Translate(base.GetUTF8()));
+    if (translate && base.IsTranslatable()) base = KedString(translations.Translate(base.GetUTF8()));
+    const std::string copy = translations.Translate(kCopySuffixKey);
     for (int32 n = 1;; ++n) {
       KedString candidate = base;
-      candidate.Append(WideString(n == 1 ? std::string(" copy") : " copy " + std::to_string(n)));
+      candidate.Append(WideString(n == 1 ? copy : copy + " " + std::to_string(n)));
       candidate.SetTranslatable(kFalse);
       if (!list || list->GetTableUIDByName(candidate) == kInvalidUID) {
         name = candidate;

@@ -1,5 +1,8 @@
 // The host's own string tables: the names of the built-in kinsoku sets and of the encodings of
-// the character-code service, for every user-interface locale the host offers.
+// the character-code service, and what a proposed name adds to the set it copies, for every
+// user-interface locale the host offers.
+#include "text/TextStrings.h"
+
 #include <map>
 #include <string>
 
@@ -57,6 +60,12 @@ void AddTextStrings(Translations& translations) {
   AddEncodingNames(ko, kKoreanEncodings);
   AddEncodingNames(zhCN, kSimplifiedChineseEncodings);
   AddEncodingNames(zhTW, kTraditionalChineseEncodings);
+  // "Japanese Hard copy", "Japanese Hard copy 2": the words a copy's name is given in each language.
+  en[kCopySuffixKey] = " copy";
+  ja[kCopySuffixKey] = " のコピー";
+  ko[kCopySuffixKey] = " 사본";
+  zhCN[kCopySuffixKey] = " 副本";
+  zhTW[kCopySuffixKey] = " 副本";
   translations.AddTable("en_US", en);
   translations.AddTable("ja_JP", ja);
   translations.AddTable("ko_KR", ko);

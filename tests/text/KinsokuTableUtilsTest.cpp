@@ -81,9 +81,21 @@ TEST_F(KinsokuTableUtilsTest, ATranslatedBuiltInNameIsCopiedInTheCurrentLocale) 
   Translations& translations = session().Service<Translations>();
   translations.SetLocale(kJapaneseLocale);
   const std::string japanese = translations.Translate("kSoftKinsokuName");
-  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List(), true), japanese + " copy");
-  ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " copy"), kSuccess);
-  EXPECT_EQ(Proposed(japanese, true, List()), japanese + " copy 2") << "the New Set dialog passes the translation";
+  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List(), true), japanese + " のコピー");
+  ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " のコピー"), kSuccess);
+  EXPECT_EQ(Proposed(japanese, true, List()), japanese + " のコピー 2") << "the New Set dialog passes the translation";
+}
+
+TEST_F(KinsokuTableUtilsTest, ACopysNameIsInTheLanguageOfTheUserInterface) {
+  const std::pair<LocaleID, const char*> cases[] = {
+      {kEnglishLocale, "Mine copy"},           {kJapaneseLocale, "Mine のコピー"},       {kKoreanLocale, "Mine 사본"},
+      {kSimplifiedChineseLocale, "Mine 副本"}, {kTraditionalChineseLocale, "Mine 副本"},
+  };
+  for (const auto& [locale, proposed] : cases) {
+    SCOPED_TRACE(proposed);
+    session().Service<Translations>().SetLocale(locale);
+    EXPECT_EQ(Proposed("Mine", true, List()), proposed);
+  }
 }
 
 }  // namespace
