@@ -119,6 +119,16 @@ class ShellTest : public ShellWindowFixture {
     ASSERT_TRUE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
   }
+  // Selects the first characters of story 0, chooses the set in the editor's list by keys and
+  // presses OK, so that the set is applied to them.
+  void ApplySetThroughEditor(const QString& set) {
+    SelectText(0, 0, 3);
+    OpenEditor();
+    auto* list = Mirror<QComboBox>("SetNameList");
+    list->setFocus();
+    while (list->currentText() != set && list->currentIndex() + 1 < list->count()) QTest::keyClick(list, Qt::Key_Down);
+    PressButton("OKButton");
+  }
 };
 
 TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
@@ -464,13 +474,7 @@ TEST_F(ShellTest, TheStatusLineNamesTheCharacterAtTheCurrentTablesSelectionStart
 
 TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   // A change: Japanese Soft on the first characters, through the editor.
-  SelectText(0, 0, 3);
-  OpenEditor();
-  auto* list = Mirror<QComboBox>("SetNameList");
-  list->setFocus();
-  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
-    QTest::keyClick(list, Qt::Key_Down);
-  PressButton("OKButton");
+  ApplySetThroughEditor("Japanese Soft");
   const UID soft = SetNamed("kSoftKinsokuName");
   EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, soft}));
   EXPECT_TRUE(fWindow->windowTitle().contains("[*]"));
@@ -573,13 +577,7 @@ TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
   ASSERT_FALSE(fWindow->isWindowModified());
 
   // Japanese Soft on the first characters, through the editor.
-  SelectText(0, 0, 3);
-  OpenEditor();
-  auto* list = Mirror<QComboBox>("SetNameList");
-  list->setFocus();
-  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
-    QTest::keyClick(list, Qt::Key_Down);
-  PressButton("OKButton");
+  ApplySetThroughEditor("Japanese Soft");
   ASSERT_EQ(fDocument->UndoDepth(), 1);
   EXPECT_TRUE(fWindow->isWindowModified());
 
