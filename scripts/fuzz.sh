@@ -17,6 +17,7 @@ build=build/fuzz/fuzz
 declare -A runs=([document]=10000 [module]=100000 [resources]=50000 [codes]=30000 [json]=100000 [setfile]=100000)
 targets=("$@")
 ((${#targets[@]})) || targets=(document module resources codes json setfile)
+export LC_ALL=C.UTF-8  # the seeds and findings do not depend on the machine's locale
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 for name in "${targets[@]}"; do
   [[ -n ${runs[$name]:-} ]] || { echo "fuzz.sh: no target $name (the targets: ${!runs[*]})" >&2; exit 2; }

@@ -4,6 +4,7 @@
 #include "doc/Documents.h"
 #include "ui/DialogStack.h"
 #include "ui/Menus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 
 namespace {
@@ -35,7 +36,7 @@ void OpenEditor(Session& session) {
   Menus& menus = session.Service<Menus>();
   menus.Refresh();
   for (const MenuEntry& entry : menus.Entries())
-    if (entry.fEnabled && entry.fMenuPath + "/" + entry.fText == "Type/Kinsoku Set...") {
+    if (entry.fEnabled && entry.fMenuPath + "/" + Mnemonic::Strip(entry.fText) == "Type/Kinsoku Set...") {
       if (!menus.Perform(entry.fAction)) SeedFailure("the menu entry of the editor was not performed");
       return;
     }

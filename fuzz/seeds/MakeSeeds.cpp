@@ -1,6 +1,7 @@
 // kedfuzzseeds OUT MODULE: writes the seed corpora of the fuzz targets into OUT, one folder per
 // target, from the real host with the plug-in module MODULE loaded.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "SeedFolder.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1], module = argv[2];
+  // The seeds hold the English texts, and the editor is found by its English menu path,
+  // whatever the machine's locale.
+  ::setenv("KED_LOCALE", "en_US", 1);
   Session::Options options;
   options.fPluginDir = std::filesystem::path(module).parent_path();
   Session session(options);

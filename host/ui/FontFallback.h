@@ -1,6 +1,7 @@
 // The faces the font manager looks in, in order, for a character that a display face has no glyph
-// for. Decided by fontconfig's configuration and font list alone, so that the same machine draws
-// the same picture headless and on screen.
+// for. Decided by fontconfig's configuration, its font list and the environment's language (which
+// fontconfig weighs above a request's own), so that the same machine draws the same picture
+// headless and on screen.
 #pragma once
 
 #include <fontconfig/fontconfig.h>

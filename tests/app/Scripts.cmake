@@ -13,7 +13,7 @@ if(TARGET kedhost)
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/app-scripts/${name}
               -DREADONLY=$<TARGET_FILE:kedreadonly> -DMODULE=$<TARGET_FILE:KinsokuDlg> -DFIXTURES=${KED_FIXTURE_DIR}
               -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunScript.cmake)
-    set_tests_properties(script.${name} PROPERTIES TIMEOUT 120 LABELS script
+    set_tests_properties(script.${name} PROPERTIES TIMEOUT 120 LABELS script ENVIRONMENT "${KED_TEST_ENVIRONMENT}"
       SKIP_REGULAR_EXPRESSION "script skipped: the system allows no read-only place")
   endforeach()
 endif()
@@ -24,7 +24,7 @@ if(TARGET kedhost)
     ${PROJECT_SOURCE_DIR}/host/app/ScriptWords.cpp)
   target_include_directories(test_app_json PRIVATE ${PROJECT_SOURCE_DIR}/host/app ${PROJECT_SOURCE_DIR}/source/public/includes)
   target_link_libraries(test_app_json PRIVATE GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(test_app_json DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(test_app_json DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${KED_TEST_ENVIRONMENT}")
 endif()
 
 # The script driver's refusals, each a run of the real kedhost on a script of its own.
@@ -34,12 +34,12 @@ if(TARGET kedhost)
     KED_TEST_WORK="${CMAKE_CURRENT_BINARY_DIR}/app-driver")
   target_link_libraries(test_app_driver PRIVATE GTest::gtest GTest::gtest_main)
   add_dependencies(test_app_driver kedhost KinsokuDlg)
-  gtest_discover_tests(test_app_driver DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(test_app_driver DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${KED_TEST_ENVIRONMENT}")
 endif()
 
 # The desktop shell's --state-file (offscreen).
 if(TARGET kedhost)
   add_test(NAME app.state_file
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/state_file.sh $<TARGET_FILE:kedhost> ${CMAKE_CURRENT_BINARY_DIR}/app-state-file)
-  set_tests_properties(app.state_file PROPERTIES TIMEOUT 120 LABELS shell)
+  set_tests_properties(app.state_file PROPERTIES TIMEOUT 120 LABELS shell ENVIRONMENT "${KED_TEST_ENVIRONMENT}")
 endif()
