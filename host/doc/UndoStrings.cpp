@@ -1,23 +1,11 @@
 // The names of the host's undo steps and the Edit menu's Undo and Redo entries, for every
 // user-interface locale the host offers.
-#include <map>
-#include <string>
-
 #include "doc/UndoName.h"
 #include "runtime/Translations.h"
 
 namespace {
 
-struct Row {
-  const char* fKey;
-  const char* fJapanese;
-  const char* fKorean;
-  const char* fSimplifiedChinese;
-  const char* fTraditionalChinese;
-};
-
-// English is the key itself.
-const Row kRows[] = {
+const LocalizedText kTexts[] = {
     {"Undo", "取り消し", "실행 취소", "撤销", "復原"},
     {"Redo", "やり直し", "다시 실행", "重做", "重做"},
     {"Undo ^1", "^1を取り消し", "^1 실행 취소", "撤销^1", "復原^1"},
@@ -32,18 +20,6 @@ const Row kRows[] = {
     {UndoNames::kPaste, "ペースト", "붙여넣기", "粘贴", "貼上"},
 };
 
-void AddUndoStrings(Translations& translations) {
-  std::map<std::string, std::map<std::string, std::string>> tables;  // locale -> key -> text
-  for (const Row& row : kRows) {
-    tables["en_US"][row.fKey] = row.fKey;
-    tables["ja_JP"][row.fKey] = row.fJapanese;
-    tables["ko_KR"][row.fKey] = row.fKorean;
-    tables["zh_CN"][row.fKey] = row.fSimplifiedChinese;
-    tables["zh_TW"][row.fKey] = row.fTraditionalChinese;
-  }
-  for (const auto& [locale, table] : tables) translations.AddTable(locale, table);
-}
-
-HostStrings gStrings(AddUndoStrings);
+HostStrings gStrings([](Translations& translations) { translations.AddTexts(kTexts); });
 
 }  // namespace

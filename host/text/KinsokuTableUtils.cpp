@@ -2,7 +2,8 @@
 //
 // Choices of this host: the owner is the front document's root record, or, with no document
 // open, the defaults' workspace root (made on first use, so there always is one). A proposed name
-// is never translatable; its base is translated first only when translate is asked for and the
+// reads as a copy is named in the user-interface locale ("Newspaper copy 2", "Newspaper のコピー
+// 2"; TextStrings.cpp) and is never translatable; its base is translated first only when translate is asked for and the
 // name is marked translatable (a user's name that happens to be a key stays as typed). A storable
 // name is one that KinsokuSetNameRule accepts.
 #include <string>
@@ -31,11 +32,11 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
 
   void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const override {
     KedString base = name;
-    if (translate && base.IsTranslatable())
-      base = KedString(Session_().Service<Translations>().Translate(base.GetUTF8()));
+    const Translations& translations = Session_().Service<Translations>();
+    if (translate && base.IsTranslatable()) base = KedString(translations.Translate(base.GetUTF8()));
     for (int32 n = 1;; ++n) {
-      KedString candidate = base;
-      candidate.Append(WideString(n == 1 ? std::string(" copy") : " copy " + std::to_string(n)));
+      KedString candidate(translations.Translate(n == 1 ? "^1 copy" : "^1 copy ^2"));
+      ReplaceStringParameters(&candidate, base, KedString(std::to_string(n)));
       candidate.SetTranslatable(kFalse);
       if (!list || list->GetTableUIDByName(candidate) == kInvalidUID) {
         name = candidate;

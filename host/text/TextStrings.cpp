@@ -1,5 +1,6 @@
-// The host's own string tables: the names of the built-in kinsoku sets and of the encodings of
-// the character-code service, for every user-interface locale the host offers.
+// The host's own string tables: the names of the built-in kinsoku sets, of the encodings of the
+// character-code service and of the copies that the naming service proposes (KinsokuTableUtils),
+// for every user-interface locale the host offers.
 #include <map>
 #include <string>
 
@@ -30,6 +31,12 @@ const char* const kSimplifiedChineseSetNames[] = {"日文强禁则", "日文弱�
                                                   "繁体中文禁则"};
 const char* const kTraditionalChineseSetNames[] = {"日文強禁則", "日文弱禁則", "韓文禁則", "簡體中文禁則",
                                                    "繁體中文禁則"};
+
+// ^1 is the name copied, ^2 the copy's number from the second on, as each language numbers copies.
+const LocalizedText kCopyNames[] = {
+    {"^1 copy", "^1 のコピー", "^1 복사본", "^1 副本", "^1 拷貝"},
+    {"^1 copy ^2", "^1 のコピー ^2", "^1 복사본 ^2", "^1 副本 ^2", "^1 拷貝 ^2"},
+};
 
 template <size_t N>
 void AddEncodingNames(Table& table, const char* const (&names)[N]) {
@@ -62,6 +69,7 @@ void AddTextStrings(Translations& translations) {
   translations.AddTable("ko_KR", ko);
   translations.AddTable("zh_CN", zhCN);
   translations.AddTable("zh_TW", zhTW);
+  translations.AddTexts(kCopyNames);
 }
 
 HostStrings gStrings(AddTextStrings);

@@ -47,7 +47,7 @@ TEST_F(NewSetDialogTest, ABuiltInCurrentSetIsPreselectedByItsTranslationAndNames
   };
   const Case cases[] = {
       {kEnglishLocale, "kSoftKinsokuName", 4, "Japanese Soft", "Japanese Soft copy"},
-      {kJapaneseLocale, "kSoftKinsokuName", 4, "弱い禁則", "弱い禁則 copy"},
+      {kJapaneseLocale, "kSoftKinsokuName", 4, "弱い禁則", "弱い禁則 のコピー"},
       {kEnglishLocale, "kTradChineseKinsokuName", 7, "Traditional Chinese", "Traditional Chinese copy"},
       {kEnglishLocale, "Second", 1, "Second", "Second copy"},
   };

@@ -81,9 +81,33 @@ TEST_F(KinsokuTableUtilsTest, ATranslatedBuiltInNameIsCopiedInTheCurrentLocale) 
   Translations& translations = session().Service<Translations>();
   translations.SetLocale(kJapaneseLocale);
   const std::string japanese = translations.Translate("kSoftKinsokuName");
-  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List(), true), japanese + " copy");
-  ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " copy"), kSuccess);
-  EXPECT_EQ(Proposed(japanese, true, List()), japanese + " copy 2") << "the New Set dialog passes the translation";
+  EXPECT_EQ(Proposed("kSoftKinsokuName", true, List(), true), japanese + " のコピー");
+  ASSERT_EQ(CreateTable(TableUID(japanese), japanese + " のコピー"), kSuccess);
+  EXPECT_EQ(Proposed(japanese, true, List()), japanese + " のコピー 2") << "the New Set dialog passes the translation";
+}
+
+TEST_F(KinsokuTableUtilsTest, ACopyIsNamedAndNumberedAsTheLocaleNamesCopies) {
+  struct Case {
+    LocaleID locale;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {kEnglishLocale, "Newspaper copy", "Newspaper copy 2"},
+      {kJapaneseLocale, "Newspaper のコピー", "Newspaper のコピー 2"},
+      {kKoreanLocale, "Newspaper 복사본", "Newspaper 복사본 2"},
+      {kSimplifiedChineseLocale, "Newspaper 副本", "Newspaper 副本 2"},
+      {kTraditionalChineseLocale, "Newspaper 拷貝", "Newspaper 拷貝 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Translations::LocaleName(c.locale));
+    session().Service<Translations>().SetLocale(c.locale);
+    EXPECT_EQ(Proposed("Newspaper", true, List()), c.first);
+    AddUserSet(c.first, {U"", U"", U"", U""});
+    EXPECT_EQ(Proposed("Newspaper", true, List()), c.second) << "a name no set has";
+    // A name the user typed with a "^1" in it is taken as it is.
+    EXPECT_EQ(Proposed("^1 ^2", false, nullptr), std::string(c.first).replace(0, 9, "^1 ^2"));
+  }
 }
 
 }  // namespace
