@@ -410,16 +410,27 @@ void ScriptDriver::Menu(const Line& line) {
   menus.Refresh();
   int32 action = 0;
   const bool byID = ReadWhole(wanted, &action) == WholeWord::kNumber;
+  const Translations& translations = fSession.Service<Translations>();
+  // An entry and its menu each by the text shown or by the key the resource gives.
+  auto names = [&](const MenuEntry& e) {
+    const std::string menu = translations.Translate(e.fMenuPath);
+    return std::vector<std::string>{e.fText,
+                                    e.fLabel,
+                                    e.fMenuPath + "/" + e.fText,
+                                    e.fMenuPath + "/" + e.fLabel,
+                                    menu + "/" + e.fText,
+                                    menu + "/" + e.fLabel};
+  };
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& e : menus.Entries()) {
-    const bool match = (byID && e.fAction == ActionID(action)) || e.fText == wanted || e.fLabel == wanted ||
-                       e.fMenuPath + "/" + e.fText == wanted || e.fMenuPath + "/" + e.fLabel == wanted;
+    const std::vector<std::string> named = names(e);
+    const bool match = (byID && e.fAction == ActionID(action)) || std::count(named.begin(), named.end(), wanted);
     if (match && !entry) entry = &e;
   }
   if (!entry) {
     std::string known;
     for (const MenuEntry& e : menus.Entries())
-      known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + e.fText);
+      known += (known.empty() ? "" : ", ") + JsonQuote(translations.Translate(e.fMenuPath) + "/" + e.fText);
     Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
   }
   if (!entry->fEnabled) Fail("the menu entry " + JsonQuote(entry->fText) + " is disabled");

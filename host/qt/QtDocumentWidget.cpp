@@ -96,6 +96,7 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   fScroll->setBackgroundRole(QPalette::Base);
   setCentralWidget(fScroll);
   fStatus = new QLabel(this);
+  fStatus->setObjectName(QStringLiteral("StatusLine"));
   fStatus->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(fStatus, 1);
   BuildMenus();

@@ -37,12 +37,16 @@ void Translations::AddTable(const std::string& localeName, const std::map<std::s
 
 void Translations::AddTexts(std::span<const LocalizedText> texts) {
   std::map<std::string, std::string> en, ja, ko, zhCN, zhTW;
+  // A locale without a text of its own shows the English one.
+  auto add = [](std::map<std::string, std::string>& table, const char* key, const char* text) {
+    if (text) table[key] = text;
+  };
   for (const LocalizedText& t : texts) {
     en[t.fKey] = t.fEnglish ? t.fEnglish : t.fKey;
-    ja[t.fKey] = t.fJapanese;
-    ko[t.fKey] = t.fKorean;
-    zhCN[t.fKey] = t.fSimplifiedChinese;
-    zhTW[t.fKey] = t.fTraditionalChinese;
+    add(ja, t.fKey, t.fJapanese);
+    add(ko, t.fKey, t.fKorean);
+    add(zhCN, t.fKey, t.fSimplifiedChinese);
+    add(zhTW, t.fKey, t.fTraditionalChinese);
   }
   AddTable("en_US", en);
   AddTable("ja_JP", ja);
