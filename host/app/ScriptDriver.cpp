@@ -38,6 +38,7 @@
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 #include "ui/RecordingPort.h"
 #include "ui/WidgetTree.h"
@@ -119,6 +120,7 @@ constexpr NamedKey kKeys[] = {
     {"delete", kVirtualDeleteKey},       {"del", kVirtualDeleteKey},
     {"backspace", kVirtualBackspaceKey}, {"return", kVirtualReturnKey},
     {"enter", kVirtualReturnKey},        {"tab", kVirtualTabKey},
+    {"escape", kVirtualEscapeKey},
 };
 
 // Trailing "shift" and "ctrl" words of a mouse gesture; answers how many tokens they took.
@@ -411,14 +413,15 @@ void ScriptDriver::Menu(const Line& line) {
   int32 action = 0;
   const bool byID = ReadWhole(wanted, &action) == WholeWord::kNumber;
   const Translations& translations = fSession.Service<Translations>();
-  // An entry and its menu each by the text shown or by the key the resource gives.
+  // The menu and the entry each as shown (without mnemonic markers) or as the resource names them.
+  auto shownMenu = [&](const MenuEntry& e) { return Mnemonic::Strip(translations.Translate(e.fMenuPath)); };
   auto names = [&](const MenuEntry& e) {
-    const std::string menu = translations.Translate(e.fMenuPath);
-    return std::vector<std::string>{e.fText,
+    const std::string text = Mnemonic::Strip(e.fText), menu = shownMenu(e);
+    return std::vector<std::string>{text,
                                     e.fLabel,
-                                    e.fMenuPath + "/" + e.fText,
+                                    e.fMenuPath + "/" + text,
                                     e.fMenuPath + "/" + e.fLabel,
-                                    menu + "/" + e.fText,
+                                    menu + "/" + text,
                                     menu + "/" + e.fLabel};
   };
   const MenuEntry* entry = nullptr;
@@ -430,11 +433,12 @@ void ScriptDriver::Menu(const Line& line) {
   if (!entry) {
     std::string known;
     for (const MenuEntry& e : menus.Entries())
-      known += (known.empty() ? "" : ", ") + JsonQuote(translations.Translate(e.fMenuPath) + "/" + e.fText);
+      known += (known.empty() ? "" : ", ") + JsonQuote(shownMenu(e) + "/" + Mnemonic::Strip(e.fText));
     Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
   }
-  if (!entry->fEnabled) Fail("the menu entry " + JsonQuote(entry->fText) + " is disabled");
-  if (!menus.Perform(entry->fAction)) Fail("the menu entry " + JsonQuote(entry->fText) + " was not performed");
+  const std::string shown = JsonQuote(Mnemonic::Strip(entry->fText));
+  if (!entry->fEnabled) Fail("the menu entry " + shown + " is disabled");
+  if (!menus.Perform(entry->fAction)) Fail("the menu entry " + shown + " was not performed");
 }
 
 void ScriptDriver::Select(const Line& line) {
@@ -530,7 +534,8 @@ void ScriptDriver::Keys(const Line& line) {
         if (rest == k.fName) key = k.fKey;
       if (key == kVirtualNullKey)
         Fail("unknown key \"" + t.fText +
-             "\" (keys: left right up down delete backspace return tab, with shift+ or ctrl+ before and *N after; "
+             "\" (keys: left right up down delete backspace return tab escape, with shift+ or ctrl+ before and *N "
+             "after; "
              "characters in quotes)");
       for (int32 n = 0; n < times && !d.fRefused; ++n) {
         if (n > 0 && FrontDialog() != window) break;

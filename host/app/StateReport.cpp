@@ -27,6 +27,7 @@
 #include "ui/DialogStatus.h"
 #include "ui/KeyFocus.h"
 #include "ui/Menus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 #include "ui/WidgetTree.h"
 
@@ -97,8 +98,10 @@ Json WidgetState(Session& session, Boss* widget) {
   w.Set("focus", window && KeyFocus::Holder(window) == widget);
   if (auto* label = widget->Get<IWidgetLabel>()) {
     const KedString l = label->GetLabel();
-    w.Set("label", l.GetUTF8());
-    w.Set("text", ShownString(session, l));
+    const std::string shown = ShownString(session, l);
+    w.Set("label", Mnemonic::Strip(l.GetUTF8()));
+    w.Set("text", Mnemonic::Strip(shown));
+    if (const std::string key = Mnemonic::Of(shown); !key.empty()) w.Set("mnemonic", key);
   }
   if (auto* text = widget->Get<ITextControlData>()) w.Set("text", ShownString(session, text->GetString()));
   if (auto* selection = widget->Get<ITextSelection>()) {
@@ -251,11 +254,11 @@ Json AlertsState(Session& session) {
     a.Set("key", r.fKey);
     a.Set("text", r.fMessage);
     Json buttons = Json::Array();
-    for (const auto& b : r.fButtons) buttons.Push(b);
+    for (const auto& b : r.fButtons) buttons.Push(Mnemonic::Strip(b));
     a.Set("buttons", buttons);
     a.Set("answer", record.fAnswer);
     const bool inRange = record.fAnswer >= 1 && size_t(record.fAnswer) <= r.fButtons.size();
-    a.Set("answerText", inRange ? Json(r.fButtons[size_t(record.fAnswer - 1)]) : Json());
+    a.Set("answerText", inRange ? Json(Mnemonic::Strip(r.fButtons[size_t(record.fAnswer - 1)])) : Json());
     alerts.Push(a);
   }
   return alerts;
@@ -278,8 +281,9 @@ Json MenusState(Session& session) {
   for (const MenuEntry& e : session.Service<Menus>().Entries()) {
     Json m = Json::Object();
     m.Set("path", e.fMenuPath);
-    m.Set("label", e.fLabel);
-    m.Set("text", e.fText);
+    m.Set("label", Mnemonic::Strip(e.fLabel));
+    m.Set("text", Mnemonic::Strip(e.fText));
+    if (const std::string key = Mnemonic::Of(e.fText); !key.empty()) m.Set("mnemonic", key);
     m.Set("enabled", e.fEnabled);
     menus.Push(m);
   }

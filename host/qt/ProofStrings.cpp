@@ -8,7 +8,7 @@ namespace {
 const LocalizedText kTexts[] = {
     {"1 story", "1 ストーリー", "스토리 1개", "1 篇文章", "1 篇文章"},
     {"%1 stories", "%1 ストーリー", "스토리 %1개", "%1 篇文章", "%1 篇文章"},
-    {"Kinsoku sets:", "禁則処理セット：", "금칙 세트:", "禁则集：", "禁則集："},
+    {"Kinsoku sets:", "禁則処理セット：", "금칙 세트:", "避头尾集：", "避頭尾集："},
     {"%1 · page %2 of %3", "%1 · %2 / %3 ページ", "%1 · %2/%3페이지", "%1 · 第 %2 页，共 %3 页",
      "%1 · 第 %2 頁，共 %3 頁"},
     {"Cannot export \"%1\": the page is %2 pixels tall, more than one PNG image holds (%3); export it as PDF, "

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -164,7 +164,11 @@ void QtDialogWindow::HostClosed() {
   fStatusObserver.reset();
   DetachMirrors();
   std::exchange(fDialog, nullptr)->Release();
+  // The keys go back to the window it was opened over; without a window manager nobody else
+  // would give them.
+  const bool wasActive = isActiveWindow();
   hide();
+  if (wasActive && parentWidget()) parentWidget()->activateWindow();
   deleteLater();
 }
 
@@ -215,6 +219,7 @@ QPushButton* QtDialogWindow::AddWindowButton(const QString& text) {
   constexpr int kMargin = 8;
   auto* button = new QPushButton(text, this);
   button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::TabFocus);  // reached by Tab, after the dialog's widgets; Space presses it
   const QSize size = button->sizeHint();
   // The strip goes under the dialog's own widgets, above the status line, which stays the last row.
   if (fWindowButtons.empty()) {
@@ -252,17 +257,48 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    Cancel();
-    return;
-  }
-  // A key no widget took goes to the window itself, as the host's dispatcher does without a focus
-  // holder; Return has no default button to press.
-  if (fDialog && !KeyFocus::Holder(fDialog) && VirtualKeyOf(*event)) {
-    fManager.Dispatcher().Key(fDialog, *VirtualKeyOf(*event), ModifiersOf(event->modifiers()));
-    fManager.AfterGesture();
-  }
+  // What reaches the window is what no mirror handed to the host (a drop-down's Return or Escape,
+  // any key while nothing holds the Qt focus): the host's holder, then the window, take it.
   event->accept();
+  const std::optional<VirtualKey> key = VirtualKeyOf(*event);
+  if (!fDialog || !key) return;
+  fManager.Dispatcher().Key(fDialog, *key, ModifiersOf(event->modifiers()));
+  fManager.AfterGesture();
+}
+
+bool QtDialogWindow::focusNextPrevChild(bool next) {
+  // Qt moves its focus itself when the focused widget goes hidden or disabled; the host has passed
+  // its own on by then, and the sync that is running puts Qt's focus there.
+  if (!fDialog || fSyncing) return QDialog::focusNextPrevChild(next);
+  // The window's own buttons lie below the dialog's widgets: they come after them. While one of
+  // them has the focus the host's focus is nobody's, or the sync would take it back.
+  std::vector<QPushButton*> own;
+  for (QPushButton* b : fWindowButtons)
+    if (b->isVisible() && b->isEnabled()) own.push_back(b);
+  const auto reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  if (auto at = std::find(own.begin(), own.end(), focusWidget()); at != own.end()) {
+    const ptrdiff_t i = (at - own.begin()) + (next ? 1 : -1);
+    if (i >= 0 && i < ptrdiff_t(own.size()))
+      own[size_t(i)]->setFocus(reason);
+    else
+      KeyFocus::MoveNext(fDialog, next);  // from nobody: the first (or last) control
+    fManager.AfterGesture();
+    return true;
+  }
+  const std::vector<Boss*> order = KeyFocus::TabOrder(fDialog);
+  auto place = [&] { return std::find(order.begin(), order.end(), KeyFocus::Holder(fDialog)) - order.begin(); };
+  const ptrdiff_t before = place();
+  Modifiers mods;
+  mods.fShift = !next;
+  fManager.Dispatcher().Key(fDialog, kVirtualTabKey, mods);
+  const ptrdiff_t after = place();
+  const bool wrapped = before < ptrdiff_t(order.size()) && (next ? after < before : after > before);
+  if (wrapped && !own.empty()) {
+    if (auto* focus = fDialog->Get<IKeyFocusHandler>()) focus->RequestFocus(nullptr, kTrue);
+    (next ? own.front() : own.back())->setFocus(reason);
+  }
+  fManager.AfterGesture();
+  return true;
 }
 
 void QtDialogWindow::UpdateWindowOrigin() {

@@ -6,10 +6,12 @@
 // button, the scroll bar tracks or sets its value, keys and mouse events go through the event
 // dispatcher); then the dialog manager brings every window in step with the model: texts,
 // selections, items, scroll values and bounds, enabled and visible states, the key focus, and the
-// hosted widgets that the host asked to redraw. Closing the window (its close button, Escape) is
-// Cancel. The window is window-modal over its parent and does not block: it opens and returns,
-// as IDialog::Open does. When the host closes the dialog the window lets go of every host widget,
-// hides and is deleted.
+// hosted widgets that the host asked to redraw. The key focus is the host's: Tab and Shift+Tab go
+// to the host's dispatcher, which moves it in its Tab order, and the Qt focus follows; so do the
+// keys no mirror took (Return presses the default button there, Escape is Cancel). Closing the
+// window (its close button) is Cancel. The window is window-modal over its parent and does not
+// block: it opens and returns, as IDialog::Open does. When the host closes the dialog the window
+// lets go of every host widget, hides and is deleted.
 //
 // Under the dialog's widgets, a dialog with a set manager has a status line (DialogStatus): the
 // character at the current table's selection start, brought in step with every sync and with the
@@ -69,15 +71,17 @@ class QtDialogWindow : public QDialog {
   bool IsSyncing() const { return fSyncing; }
 
   // A button of the window itself, no widget of the host's dialog, in a strip below the dialog
-  // (made the first time); the caller connects it. Return and Escape never press it.
+  // (made the first time); the caller connects it. Tab reaches it after the dialog's widgets, and
+  // Space presses it then; Return and Escape never press it.
   QPushButton* AddWindowButton(const QString& text);
 
  public slots:
-  void reject() override;  // Escape: Cancel
+  void reject() override;  // Cancel
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -468,6 +468,20 @@ QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {
 }
 
 QtDocumentWidget* QtDocumentWidget::OpenPath(const QString& path) {
+  // A document already open comes to the front instead of opening twice: two windows on one file
+  // would each save over the other's changes.
+  const QString wanted = QFileInfo(path).canonicalFilePath();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<QtDocumentWidget*>(w);
+    if (!window || !window->fDocument || window->fDocument->GetPath().empty() || wanted.isEmpty()) continue;
+    if (QFileInfo(QString::fromStdString(window->fDocument->GetPath())).canonicalFilePath() == wanted) {
+      window->show();
+      window->raise();
+      window->activateWindow();
+      window->NoteRecent();
+      return window;
+    }
+  }
   StoreResult result;
   std::unique_ptr<Document> document = DocumentStore::Open(fSession, path.toStdString(), &result);
   if (!document) {

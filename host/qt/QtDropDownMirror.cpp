@@ -38,6 +38,11 @@ void QtDropDownMirror::Chosen(int index) {
   Window().AfterGesture();
 }
 
+void QtDropDownMirror::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (HostWidget()) Window().WidgetFocused(HostWidget());
+}
+
 void QtDropDownMirror::ShowHostState() {
   auto* list = HostWidget()->Get<IStringListControlData>();
   auto* controller = HostWidget()->Get<IDropDownListController>();

@@ -1,6 +1,8 @@
 // The Qt face of a drop-down list: a QComboBox with the list's entries as shown ("-" entries as
 // separator lines, at their own index) and its selection, which may be none; a choice selects the
-// entry in the host's list controller, as the user's choice does.
+// entry in the host's list controller, as the user's choice does. Its keys are Qt's own (the
+// arrows choose, skipping separators); those it leaves (Return, Escape) go to the window, which
+// hands them to the host.
 #pragma once
 
 #include <QComboBox>
@@ -17,6 +19,7 @@ class QtDropDownMirror : public QComboBox, public QtWidgetMirror {
 
  protected:
   void ShowHostState() override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void Chosen(int index);

@@ -66,11 +66,10 @@ void QtEditBoxMirror::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();  // no default button behind the box
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
+  // The host had its say on Return (the field's owner, then the default button); Qt's line edit
+  // would only signal it.
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) QLineEdit::keyPressEvent(event);
+  if (HostWidget() && IsHostKey(*event)) event->accept();  // not to the window a second time
 }
 
 void QtEditBoxMirror::inputMethodEvent(QInputMethodEvent* event) {

@@ -30,8 +30,9 @@ void QtGroupMirror::Paint(QtWidgetPainter& painter, Boss* widget, const QRectF& 
   const qreal top = label.isEmpty() ? 0 : std::min(metrics.height() / 2, r.height() / 2);
   painter.Box(r.adjusted(0, top, 0, 0), Qt::transparent, painter.BorderColor(enabled), 4);
   if (label.isEmpty()) return;
-  const qreal width = std::min(metrics.horizontalAdvance(label) + 8, r.width() - 16);
+  const qreal width = std::min(metrics.horizontalAdvance(PlainLabelOf(widget)) + 8, r.width() - 16);
   const QRectF gap(8, 0, width, metrics.height());
   painter.Painter().fillRect(gap, painter.Colors().fFace);
-  painter.Text(gap.adjusted(4, 0, -4, 0), label, Qt::AlignLeft | Qt::AlignVCenter, enabled, font);
+  painter.Text(gap.adjusted(4, 0, -4, 0), label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, enabled,
+               font);
 }

@@ -77,11 +77,9 @@ void QtHostedMirror::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtHostedMirror::keyPressEvent(QKeyEvent* event) {
-  if (HostWidget() && Window().DeliverKey(HostWidget(), *event)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);  // not taken: the window may act on it (Escape)
+  if (!HostWidget() || !QtWidgetSupport::IsHostKey(*event)) return QWidget::keyPressEvent(event);
+  Window().DeliverKey(HostWidget(), *event);  // the window's keys (Return, Escape) included
+  event->accept();
 }
 
 void QtHostedMirror::focusInEvent(QFocusEvent* event) {

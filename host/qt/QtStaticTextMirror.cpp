@@ -13,7 +13,7 @@ namespace {
 
 QString ShownText(const Boss* widget) {
   const QString text = TextOf(widget);
-  return text.isEmpty() ? LabelOf(widget) : text;
+  return text.isEmpty() ? PlainLabelOf(widget) : text;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Qt face of a static text: a QLabel with the widget's text, or its label when it has no text.
+// The Qt face of a static text: a QLabel with the widget's text, or its label (without a mnemonic
+// marker: a static text takes no keys) when it has no text.
 // A frame of two lines or more wraps the text; a one-line frame keeps it on one line, in a smaller
 // font when a translation would not fit.
 #pragma once

@@ -43,8 +43,11 @@ void QtWidgetPainter::Text(const QRectF& r, const QString& text, int flags, bool
   fP.setClipRect(r, Qt::IntersectClip);
   fP.setFont(font);
   fP.setPen(TextColor(enabled));
-  const QString shown =
-      (flags & Qt::TextWordWrap) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width());
+  // Qt's eliding counts a mnemonic's marker as text: elide only what does not fit as drawn.
+  const QFontMetricsF metrics(font);
+  const int mnemonic = flags & Qt::TextShowMnemonic;
+  const bool fits = (flags & Qt::TextWordWrap) || metrics.size(mnemonic, text).width() <= r.width();
+  const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, r.width(), mnemonic);
   fP.drawText(r, flags, shown);
   fP.restore();
 }

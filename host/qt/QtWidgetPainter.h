@@ -30,7 +30,8 @@ class QtWidgetPainter {
   QColor TextColor(bool enabled) const { return enabled ? fPalette.fText : fPalette.fDisabledText; }
   QColor BorderColor(bool enabled) const { return enabled ? fPalette.fBorder : fPalette.fBorder.lighter(135); }
 
-  // text in r with Qt's alignment flags, clipped to r; elided at the right unless it wraps.
+  // text in r with Qt's alignment flags (and Qt::TextShowMnemonic for a label whose marker is
+  // underlined), clipped to r; elided at the right unless it wraps.
   void Text(const QRectF& r, const QString& text, int flags, bool enabled, const QFont& font);
   // A box inside r (its one-unit border within r), corners rounded by radius.
   void Box(const QRectF& r, const QColor& fillColor, const QColor& border, qreal radius);

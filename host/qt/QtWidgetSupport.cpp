@@ -12,6 +12,7 @@
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "ui/FontManager.h"
+#include "ui/Mnemonic.h"
 
 namespace QtWidgetSupport {
 
@@ -36,9 +37,9 @@ QFont WidgetFont(qreal size) {
   return font;
 }
 
-QFont FittingFont(QFont font, const QString& text, int width) {
+QFont FittingFont(QFont font, const QString& text, int width, int flags) {
   constexpr int kSmallest = 9;
-  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width; --size)
+  for (int size = font.pixelSize(); size > kSmallest && QFontMetrics(font).size(flags, text).width() > width; --size)
     font.setPixelSize(size - 1);
   return font;
 }
@@ -56,6 +57,10 @@ QString Shown(KedString text) {
 QString LabelOf(const Boss* widget) {
   auto* label = widget->Get<IWidgetLabel>();
   return label ? Shown(label->GetLabel()) : QString();
+}
+
+QString PlainLabelOf(const Boss* widget) {
+  return QString::fromStdString(Mnemonic::Strip(LabelOf(widget).toStdString()));
 }
 
 QString TextOf(const Boss* widget) {
@@ -113,6 +118,8 @@ std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       return kVirtualTabKey;
+    case Qt::Key_Escape:
+      return kVirtualEscapeKey;
     default:
       return std::nullopt;
   }
@@ -124,6 +131,10 @@ std::u32string TypedText(const QKeyEvent& event) {
   for (char32_t c : event.text().toStdU32String())
     if (c >= 0x20 && c != 0x7F) typed.push_back(c);
   return typed;
+}
+
+bool IsHostKey(const QKeyEvent& event) {
+  return VirtualKeyOf(event) || !TypedText(event).empty();
 }
 
 }  // namespace QtWidgetSupport

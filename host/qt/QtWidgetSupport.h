@@ -23,7 +23,8 @@ constexpr qreal kWidgetTextSize = 12;
 // font for Japanese and English), at size view units.
 QFont WidgetFont(qreal size = kWidgetTextSize);
 // font made smaller, down to 9 pixels, until text fits width: a translated label in a fixed frame.
-QFont FittingFont(QFont font, const QString& text, int width);
+// flags: Qt's text flags it is drawn with (Qt::TextShowMnemonic for a label with its marker).
+QFont FittingFont(QFont font, const QString& text, int width, int flags = 0);
 
 // A frame in view units as the pixel rectangle of a native widget (one view unit per pixel).
 QRect ToQRect(const PMRect& r);
@@ -32,7 +33,10 @@ QRect ToQRect(const PMRect& r);
 // even when it happens to be a key (a user's set name).
 QString Shown(KedString text);
 // The widget's label (IWidgetLabel) and text (ITextControlData) as shown; empty when it has none.
+// A label keeps its mnemonic marker ("&New...") for the faces that underline it (buttons, group
+// titles, with Qt::TextShowMnemonic when painted); PlainLabelOf is the label as read without one.
 QString LabelOf(const Boss* widget);
+QString PlainLabelOf(const Boss* widget);
 QString TextOf(const Boss* widget);
 QString ToQString(const WideString& text);
 WideString FromQString(const QString& text);
@@ -42,10 +46,13 @@ int Utf16Position(const QString& text, int32 charIndex);
 int32 CharIndex(const QString& text, int utf16Position);
 
 Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers);
-// The host key of a Qt key that is no typed character (arrows, Return, Backspace, Delete, Tab);
-// nothing for other keys.
+// The host key of a Qt key that is no typed character (arrows, Return, Backspace, Delete, Tab,
+// Escape); nothing for other keys.
 std::optional<VirtualKey> VirtualKeyOf(const QKeyEvent& event);
 // The characters a key types, for a key with text and without Ctrl; empty otherwise.
 std::u32string TypedText(const QKeyEvent& event);
+// A key the host knows (VirtualKeyOf or TypedText): a mirror that hands its keys to the host lets
+// none of them go on to the window once the host had it.
+bool IsHostKey(const QKeyEvent& event);
 
 }  // namespace QtWidgetSupport

@@ -37,7 +37,7 @@ const LocalizedText kTexts[] = {
     {"caret at %1", "挿入点 %1", "삽입 지점 %1", "插入点 %1", "插入點 %1"},
     {"characters %1–%2 selected", "%1～%2 文字目を選択", "%1–%2번째 문자 선택됨", "已选择第 %1–%2 个字符",
      "已選取第 %1–%2 個字元"},
-    {"no kinsoku set", "禁則処理セットなし", "금칙 세트 없음", "无禁则集", "無禁則集"},
+    {"no kinsoku set", "禁則処理セットなし", "금칙 세트 없음", "无避头尾集", "無避頭尾集"},
     {"list.separator", "、", ", ", "、", "、", ", "},
     {"1 line", "1 行", "1줄", "1 行", "1 行"},
     {"%1 lines", "%1 行", "%1줄", "%1 行", "%1 行"},
@@ -46,7 +46,7 @@ const LocalizedText kTexts[] = {
 
     // Above each story: its caption, and the legend's entry for text that names no set
     {"Story %1", "ストーリー %1", "스토리 %1", "文章 %1", "文章 %1"},
-    {"no set", "セットなし", "세트 없음", "无禁则集", "無禁則集"},
+    {"no set", "セットなし", "세트 없음", "无避头尾集", "無避頭尾集"},
 
     // The title of a document without a file
     {"Untitled", "名称未設定", "제목 없음", "未命名", "未命名"},

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
+#include "BinaryFile.h"
 #include "ResourceFormat.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr size_t kElfHeaderSize = 64;
 constexpr size_t kSectionHeaderSize = 64;
 constexpr uint8_t kElfClass64 = 2;
 constexpr uint8_t kElfDataLittle = 1;
-constexpr uint32_t kSectionNoBits = 8;  // SHT_NOBITS: occupies no file space
+constexpr uint32_t kSectionNoBits = 8;       // SHT_NOBITS: occupies no file space
 constexpr uint16_t kExtendedIndex = 0xFFFF;  // SHN_XINDEX: the real index is in section 0
 
 struct SectionHeader {
@@ -31,36 +31,6 @@ SectionHeader ParseSectionHeader(const uint8_t* p) {
   return {GetU32(p), GetU32(p + 4), GetU64(p + 24), GetU64(p + 32), GetU32(p + 40)};
 }
 
-// Whether [offset, offset + size) lies inside a file of fileSize bytes, without overflow.
-bool InFile(uint64_t offset, uint64_t size, uint64_t fileSize) { return offset <= fileSize && size <= fileSize - offset; }
-
-class File {
- public:
-  explicit File(const std::string& path) : fIn(path, std::ios::binary) {
-    if (fIn) {
-      fIn.seekg(0, std::ios::end);
-      std::streamoff end = fIn.tellg();
-      fOpen = bool(fIn) && end >= 0;
-      fSize = fOpen ? uint64_t(end) : 0;
-    }
-  }
-  bool IsOpen() const { return fOpen; }
-  uint64_t Size() const { return fSize; }
-  // Reads size bytes at offset; the caller has checked that they lie inside the file.
-  bool Read(uint64_t offset, uint64_t size, std::vector<uint8_t>* out) {
-    out->resize(size_t(size));
-    fIn.clear();
-    fIn.seekg(std::streamoff(offset));
-    if (size) fIn.read(reinterpret_cast<char*>(out->data()), std::streamsize(size));
-    return bool(fIn);
-  }
-
- private:
-  std::ifstream fIn;
-  bool fOpen = false;
-  uint64_t fSize = 0;
-};
-
 }  // namespace
 
 bool ReadElfSection(const std::string& path, const std::string& sectionName, std::vector<uint8_t>* bytes,
@@ -72,11 +42,14 @@ bool ReadElfSection(const std::string& path, const std::string& sectionName, std
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return fail("cannot open the file (it does not exist)");
   if (!std::filesystem::is_regular_file(path, ec)) return fail("not a regular file");
-  File file(path);
-  if (!file.IsOpen()) return fail(std::string("cannot open the file (") + std::strerror(errno) + ")");
+  BinaryFile file(path);
+  if (file.OpenError()) return fail(std::string("cannot open the file (") + std::strerror(file.OpenError()) + ")");
   std::vector<uint8_t> header;
   if (file.Size() < kElfHeaderSize || !file.Read(0, kElfHeaderSize, &header) ||
-      std::memcmp(header.data(), "\x7F" "ELF", 4) != 0)
+      std::memcmp(header.data(),
+                  "\x7F"
+                  "ELF",
+                  4) != 0)
     return fail("not an ELF file");
   if (header[4] != kElfClass64) return fail("not a 64-bit ELF file");
   if (header[5] != kElfDataLittle) return fail("not a little-endian ELF file");
@@ -87,8 +60,7 @@ bool ReadElfSection(const std::string& path, const std::string& sectionName, std
   uint32_t shstrndx = kedrsrc::GetU16(&header[0x3E]);
   if (shoff == 0) return fail("the file has no section headers");
   if (shentsize < kSectionHeaderSize) return fail("section header size " + std::to_string(shentsize) + " is too small");
-  if (!InFile(shoff, shentsize, file.Size()))
-    return fail("truncated: the section headers lie beyond the end of the file");
+  if (!file.Holds(shoff, shentsize)) return fail("truncated: the section headers lie beyond the end of the file");
 
   // Section 0 carries the real count and name-table index when they do not fit the ELF header.
   std::vector<uint8_t> first;
@@ -105,7 +77,7 @@ bool ReadElfSection(const std::string& path, const std::string& sectionName, std
 
   if (shstrndx >= shnum) return fail("the section name table index " + std::to_string(shstrndx) + " is out of range");
   SectionHeader names = section(shstrndx);
-  if (names.type == kSectionNoBits || !InFile(names.offset, names.size, file.Size()))
+  if (names.type == kSectionNoBits || !file.Holds(names.offset, names.size))
     return fail("truncated: the section name table lies beyond the end of the file");
   std::vector<uint8_t> strtab;
   if (!file.Read(names.offset, names.size, &strtab)) return fail("cannot read the section name table");
@@ -117,7 +89,7 @@ bool ReadElfSection(const std::string& path, const std::string& sectionName, std
     if (s.name + len == strtab.size()) continue;  // unterminated name: not ours
     if (sectionName.compare(0, std::string::npos, reinterpret_cast<const char*>(&strtab[s.name]), len) != 0) continue;
     if (s.type == kSectionNoBits) return fail("section " + sectionName + " holds no data");
-    if (!InFile(s.offset, s.size, file.Size()))
+    if (!file.Holds(s.offset, s.size))
       return fail("truncated: section " + sectionName + " (" + std::to_string(s.size) + " bytes at offset " +
                   std::to_string(s.offset) + ") runs past the end of the file (" + std::to_string(file.Size()) +
                   " bytes)");

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
+#include "BinaryFile.h"
 #include "ResourceFormat.h"
 
 namespace {
@@ -22,29 +22,6 @@ constexpr uint8_t kFunction = 2;           // STT_FUNC
 constexpr uint8_t kGlobal = 1, kWeak = 2;  // STB_GLOBAL, STB_WEAK
 constexpr uint8_t kDefault = 0, kProtected = 3;
 
-class File {
- public:
-  explicit File(const std::string& path) : fIn(path, std::ios::binary | std::ios::ate) {
-    fOpenError = fIn ? 0 : errno;
-    if (fIn) fSize = uint64_t(fIn.tellg());
-  }
-  int OpenError() const { return fIn ? 0 : (fOpenError ? fOpenError : EIO); }
-  // size bytes at offset, when they lie inside the file.
-  bool Read(uint64_t offset, uint64_t size, std::vector<uint8_t>* out) {
-    if (offset > fSize || size > fSize - offset) return false;
-    out->resize(size_t(size));
-    fIn.clear();
-    fIn.seekg(std::streamoff(offset));
-    if (size) fIn.read(reinterpret_cast<char*>(out->data()), std::streamsize(size));
-    return bool(fIn);
-  }
-
- private:
-  std::ifstream fIn;
-  int fOpenError = 0;
-  uint64_t fSize = 0;
-};
-
 }  // namespace
 
 bool ElfExportsFunction(const std::string& path, const std::string& name, std::string* why) {
@@ -52,7 +29,7 @@ bool ElfExportsFunction(const std::string& path, const std::string& name, std::s
     *why = reason;
     return false;
   };
-  File file(path);
+  BinaryFile file(path);
   if (file.OpenError()) return fail(std::string("it cannot be read (") + std::strerror(file.OpenError()) + ")");
   std::vector<uint8_t> header;
   if (!file.Read(0, kElfHeaderSize, &header) || std::memcmp(header.data(),

@@ -2,9 +2,9 @@
 //
 // Choices of this host: the owner is the front document's root record, or, with no document
 // open, the defaults' workspace root (made on first use, so there always is one). A proposed name
-// reads as a copy is named in the user-interface locale ("Newspaper copy 2", "Newspaper のコピー
-// 2"; TextStrings.cpp) and is never translatable; its base is translated first only when translate is asked for and the
-// name is marked translatable (a user's name that happens to be a key stays as typed). A storable
+// is never translatable; its base is translated first only when translate is asked for and the
+// name is marked translatable (a user's name that happens to be a key stays as typed); what it adds
+// (" copy", " copy 2") is in the user interface's language (TextStrings.h). A storable
 // name is one that KinsokuSetNameRule accepts.
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
+#include "text/TextStrings.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ class KinsokuTableUtilsImpl : public CKedPart<IKinsokuTableUtils> {
   }
 
   void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const override {
-    KedString base = name;
     const Translations& translations = Session_().Service<Translations>();
+    KedString base = name;
     if (translate && base.IsTranslatable()) base = KedString(translations.Translate(base.GetUTF8()));
+    const std::string copy = translations.Translate(kCopySuffixKey);
     for (int32 n = 1;; ++n) {
-      KedString candidate(translations.Translate(n == 1 ? "^1 copy" : "^1 copy ^2"));
-      ReplaceStringParameters(&candidate, base, KedString(std::to_string(n)));
+      KedString candidate = base;
+      candidate.Append(WideString(n == 1 ? copy : copy + " " + std::to_string(n)));
       candidate.SetTranslatable(kFalse);
       if (!list || list->GetTableUIDByName(candidate) == kInvalidUID) {
         name = candidate;

@@ -1,6 +1,8 @@
-// The host's own string tables: the names of the built-in kinsoku sets, of the encodings of the
-// character-code service and of the copies that the naming service proposes (KinsokuTableUtils),
-// for every user-interface locale the host offers.
+// The host's own string tables: the names of the built-in kinsoku sets and of the encodings of
+// the character-code service, and what a proposed name adds to the set it copies, for every
+// user-interface locale the host offers.
+#include "text/TextStrings.h"
+
 #include <map>
 #include <string>
 
@@ -32,12 +34,6 @@ const char* const kSimplifiedChineseSetNames[] = {"日文强禁则", "日文弱�
 const char* const kTraditionalChineseSetNames[] = {"日文強禁則", "日文弱禁則", "韓文禁則", "簡體中文禁則",
                                                    "繁體中文禁則"};
 
-// ^1 is the name copied, ^2 the copy's number from the second on, as each language numbers copies.
-const LocalizedText kCopyNames[] = {
-    {"^1 copy", "^1 のコピー", "^1 복사본", "^1 副本", "^1 拷貝"},
-    {"^1 copy ^2", "^1 のコピー ^2", "^1 복사본 ^2", "^1 副本 ^2", "^1 拷貝 ^2"},
-};
-
 template <size_t N>
 void AddEncodingNames(Table& table, const char* const (&names)[N]) {
   const auto& choices = EncodingChoices();
@@ -64,12 +60,17 @@ void AddTextStrings(Translations& translations) {
   AddEncodingNames(ko, kKoreanEncodings);
   AddEncodingNames(zhCN, kSimplifiedChineseEncodings);
   AddEncodingNames(zhTW, kTraditionalChineseEncodings);
+  // "Japanese Hard copy", "Japanese Hard copy 2": the words a copy's name is given in each language.
+  en[kCopySuffixKey] = " copy";
+  ja[kCopySuffixKey] = " のコピー";
+  ko[kCopySuffixKey] = " 사본";
+  zhCN[kCopySuffixKey] = " 副本";
+  zhTW[kCopySuffixKey] = " 副本";
   translations.AddTable("en_US", en);
   translations.AddTable("ja_JP", ja);
   translations.AddTable("ko_KR", ko);
   translations.AddTable("zh_CN", zhCN);
   translations.AddTable("zh_TW", zhTW);
-  translations.AddTexts(kCopyNames);
 }
 
 HostStrings gStrings(AddTextStrings);

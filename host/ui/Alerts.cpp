@@ -1,11 +1,13 @@
 // The Alerts service and the scripted presenter (Presenter.h).
 //
 // Host choices: a text is translated when it is a key of any string table (Translations::IsKey);
-// a queued label answer matches a button by its shown label or by the label's translation.
+// a queued label answer matches a button by its shown label (with or without its mnemonic marker)
+// or by the label's translation.
 #include <algorithm>
 #include <utility>
 
 #include "KedAssert.h"
+#include "Mnemonic.h"
 #include "Presenter.h"
 #include "runtime/SessionBusy.h"
 #include "runtime/Translations.h"
@@ -53,8 +55,11 @@ int16 ScriptedPresenter::ShowAlert(const AlertRequest& request) {
     } else {
       std::string translated = answer.fLabel;
       if (Session* s = Session::Current()) translated = s->Service<Translations>().Translate(answer.fLabel);
-      for (size_t i = 0; i < request.fButtons.size(); ++i)
-        if (request.fButtons[i] == answer.fLabel || request.fButtons[i] == translated) return int16(i + 1);
+      for (size_t i = 0; i < request.fButtons.size(); ++i) {
+        const std::string& shown = request.fButtons[i];
+        if (shown == answer.fLabel || shown == translated || Mnemonic::Strip(shown) == answer.fLabel)
+          return int16(i + 1);
+      }
       problem = "scripted answer \"" + answer.fLabel + "\" is no button of the alert: " + Describe(request);
     }
   }

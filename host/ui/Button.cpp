@@ -1,11 +1,12 @@
 // A push button: its press (kButtonStateImpl) and its event handler (kButtonEventHandlerImpl).
 //
-// Host choices: a click presses the button when the button is released inside it; buttons do not
-// take the key focus. A press first broadcasts kTrueStateMessage (IID_IBUTTONSTATE) and then, for
-// the dialog's own buttons, presses the enclosing dialog's OK or Cancel: the button with the ID
-// kOKButtonWidgetID (kCancelButtonWidgetID), or a button without an ID named "OKButton"
-// ("CancelButton") in the resource.
+// Host choices: a click presses the button when the button is released inside it. A button takes
+// the key focus by Tab, not by a click (typing in a field, then clicking Add, leaves the focus in
+// the field); while it holds the focus, Return or Space presses it. A press first broadcasts
+// kTrueStateMessage (IID_IBUTTONSTATE) and then, for the dialog's own buttons (DialogButtons),
+// presses the enclosing dialog's OK or Cancel.
 #include "CEventHandler.h"
+#include "DialogButtons.h"
 #include "IControlView.h"
 #include "IDialog.h"
 #include "IPanelControlData.h"
@@ -26,10 +27,8 @@ class ButtonStateImpl : public CKedPart<IButtonState> {
     Boss* boss = Boss::Of(this);
     boss->AddRef();  // the press may close the dialog that holds this button
     if (auto* subject = boss->Get<ISubject>()) subject->Change(kTrueStateMessage, IID_IBUTTONSTATE, this);
-    auto* view = boss->Get<IControlView>();
-    const WidgetID id = view ? view->GetWidgetID() : 0;
-    const bool ok = id == kOKButtonWidgetID || (id == 0 && boss->GetName() == "OKButton");
-    const bool cancel = id == kCancelButtonWidgetID || (id == 0 && boss->GetName() == "CancelButton");
+    const bool ok = DialogButtons::IsOK(boss);
+    const bool cancel = DialogButtons::IsCancel(boss);
     if (ok || cancel) {
       auto* parent = boss->Get<IWidgetParent>();
       InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
@@ -58,6 +57,15 @@ class ButtonEventHandler : public CEventHandler {
     if (WidgetTree::FrameInWindow(boss).Contains(p)) button->Press();
     return kTrue;
   }
+  bool16 KeyDown(IEvent* e) override {
+    const bool press = e && !e->CmdKeyDown() &&
+                       (e->GetVirtualKey() == kVirtualReturnKey ||
+                        (e->GetVirtualKey() == kVirtualCharacterKey && e->GetChar() == U' '));
+    if (!press) return CEventHandler::KeyDown(e);
+    if (auto* button = Boss::Of(this)->Get<IButtonState>()) button->Press();
+    return kTrue;
+  }
+  bool16 CanHaveKeyFocus() const override { return kTrue; }
 
  private:
   bool fArmed = false;

@@ -4,10 +4,12 @@
 // Host choices: an invalidated area is given in the coordinates of the enclosing view, like the
 // frame (so Invalidate(&GetFrame()) and Invalidate() both ask for the whole view), and is logged
 // in window coordinates (Invalidations). Disable always reaches the enclosed widgets; Enable does
-// when recurse is set. Hiding or showing a widget invalidates it.
+// when recurse is set. Hiding or showing a widget invalidates it. Hiding or disabling the holder of
+// the key focus (or a widget around it) passes the focus on (KeyFocus::PassOnFrom).
 #include "CControlView.h"
 #include "IPanelControlData.h"
 #include "Invalidations.h"
+#include "KeyFocus.h"
 #include "WidgetTree.h"
 #include "runtime/Boss.h"
 #include "runtime/ImplementationRegistry.h"
@@ -90,6 +92,7 @@ void CControlView::Hide() {
   if (!fVisible) return;
   fVisible = kFalse;
   Invalidate();
+  KeyFocus::PassOnFrom(OwnerBoss(Owner()));
 }
 
 bool16 CControlView::IsVisible() const {
@@ -108,6 +111,7 @@ void CControlView::Disable(bool16 invalidate) {
   fEnabled = kFalse;
   if (invalidate && changed) Invalidate();
   ForEachChildView(OwnerBoss(Owner()), [&](IControlView* v) { v->Disable(invalidate); });
+  if (changed) KeyFocus::PassOnFrom(OwnerBoss(Owner()));
 }
 
 bool16 CControlView::IsEnabled() const {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "DialogButtons.h"
 #include "IControlView.h"
+#include "IDialog.h"
 #include "IPanelControlData.h"
 #include "KeyFocus.h"
 #include "WidgetTree.h"
@@ -169,14 +171,35 @@ Delivery EventDispatcher::DeliverKey(Boss* window, Event& e) {
   if (!window) return d;
   KeepAlive keepWindow(window);
   Boss* target = KeyFocus::Holder(window);
-  if (!target) target = window;
+  if (!target || !IsEnabled(target) || !WidgetTree::IsShown(target)) target = window;
   if (!IsEnabled(target) || !WidgetTree::IsShown(target)) return d;
   KeepAlive keepTarget(target);
   d.fTarget = target;
   d.fHandled = Deliver(target, e) != kFalse;
-  if (!d.fHandled && e.GetVirtualKey() == kVirtualTabKey && e.GetSystemHandledState() != 1)
-    d.fHandled = KeyFocus::MoveNext(window, e.ShiftKeyDown() == kFalse);
+  if (!d.fHandled && e.GetSystemHandledState() != 1) d.fHandled = WindowKey(window, e);
   return d;
+}
+
+bool EventDispatcher::WindowKey(Boss* window, const Event& e) {
+  const bool plain = !e.CmdKeyDown() && !e.ShiftKeyDown();
+  switch (e.GetVirtualKey()) {
+    case kVirtualTabKey:
+      return KeyFocus::MoveNext(window, e.ShiftKeyDown() == kFalse);
+    case kVirtualReturnKey:
+      if (Boss* ok = plain ? DialogButtons::PressableDefault(window) : nullptr) {
+        DialogButtons::Press(ok);
+        return true;
+      }
+      return false;
+    case kVirtualEscapeKey:
+      if (auto* dialog = plain ? window->Get<IDialog>() : nullptr) {
+        dialog->PressCancel();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 Delivery EventDispatcher::Key(Boss* window, VirtualKey key, Modifiers mods) {

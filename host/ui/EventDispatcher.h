@@ -6,9 +6,12 @@
 // are refused). Later widgets of a panel lie on top of earlier ones. The widget that gets the
 // button press also gets the drags and the release that follow (capture). A double click is
 // delivered as press, release, double click, release. A key goes to the focus holder, or to the
-// window itself when nothing holds the focus; an unhandled Tab (not marked to be dropped) moves the
-// focus to the next widget that can take it (Shift+Tab: the previous one). Unhandled events go no
-// further: there is no default button.
+// window itself when nothing holds the focus (or the holder is hidden or disabled). A key that no
+// handler took (and that is not marked to be dropped) is the window's: Tab moves the focus to the
+// next widget that can take it in Tab order (Shift+Tab: the previous one, KeyFocus.h); Return
+// without Ctrl or Shift presses the default button, the dialog's OK (DialogButtons), when it is
+// shown and enabled; Escape without them is the dialog's Cancel. So an edit box whose owner takes
+// Return keeps it. Other unhandled events go no further.
 #pragma once
 
 #include <string>
@@ -50,6 +53,7 @@ class EventDispatcher {
  private:
   Boss* Resolve(Boss* window, Delivery* d) const;
   Delivery DeliverKey(Boss* window, Event& e);
+  static bool WindowKey(Boss* window, const Event& e);
   void ReleaseCapture();
   Session& fSession;
   Boss* fCapture = nullptr;  // counted between a press and its release

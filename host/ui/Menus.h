@@ -23,7 +23,7 @@ struct MenuEntry {
   PluginID fPlugin = 0;
   std::string fMenuPath;  // the menu it appears in ("Type")
   std::string fLabel;     // as the resource gives it (a translation key or a text)
-  std::string fText;      // as shown: the label translated
+  std::string fText;      // as shown: the label translated, with its mnemonic marker (Mnemonic.h)
   bool fEnabled = false;  // as of the last refresh
 };
 

@@ -92,8 +92,7 @@ void Clear(const Boss* window) {
 bool MoveNext(Boss* window, bool forward) {
   auto* impl = FocusImpl(window);
   if (!impl) return false;
-  std::vector<Boss*> order;
-  WidgetTree::ForEach(window, [&](Boss* w) { order.push_back(w); });
+  std::vector<Boss*> order = TabOrder(window);
   if (!forward) std::reverse(order.begin(), order.end());
   size_t start = 0;
   for (size_t i = 0; i < order.size(); ++i)
@@ -105,6 +104,19 @@ bool MoveNext(Boss* window, bool forward) {
     if (handler && impl->CanTake(w, handler)) return impl->RequestFocus(handler, kTrue) != kFalse;
   }
   return false;
+}
+
+void PassOnFrom(const Boss* widget) {
+  Boss* window = WidgetTree::WindowRootOf(widget);
+  auto* impl = FocusImpl(window);
+  Boss* holder = impl ? impl->Holder() : nullptr;
+  if (!holder) return;
+  const Boss* w = holder;
+  while (w && w != widget && w != window) w = WidgetTree::ParentOf(w);
+  if (w != widget) return;
+  auto* handler = holder->Get<IEventHandler>();
+  if (handler && impl->CanTake(holder, handler)) return;
+  if (!MoveNext(window)) impl->RequestFocus(nullptr, kTrue);
 }
 
 bool FocusFirstEditBox(Boss* window) {

@@ -296,12 +296,14 @@ TEST_F(GraphWindowEHTest, DeleteThatRemovesNothingPassesTheKeyOn) {
     int32 table;
     int32 cell;
     VirtualKey key;
+    Modifiers mods;
   };
+  // (A plain Return, which the table passes on too, is the dialog's: it presses OK.)
   const Case cases[] = {
-      {"Delete on the end cell", 0, 2, kVirtualDeleteKey},
-      {"Backspace on the end cell", 0, 2, kVirtualBackspaceKey},
-      {"Delete in an empty class", 1, 0, kVirtualDeleteKey},
-      {"Return is not the table's", 0, 0, kVirtualReturnKey},
+      {"Delete on the end cell", 0, 2, kVirtualDeleteKey, {}},
+      {"Backspace on the end cell", 0, 2, kVirtualBackspaceKey, {}},
+      {"Delete in an empty class", 1, 0, kVirtualDeleteKey, {}},
+      {"Ctrl+Return is not the table's", 0, 0, kVirtualReturnKey, {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -309,7 +311,7 @@ TEST_F(GraphWindowEHTest, DeleteThatRemovesNothingPassesTheKeyOn) {
     const CellRange before = RangeOf(c.table);
     Recorder().Clear();
     ForgetRedraws();
-    Delivery d = Key(c.key);
+    Delivery d = Key(c.key, c.mods);
     EXPECT_EQ(d.fTarget, Table(c.table));
     EXPECT_FALSE(d.fHandled) << "the base handler's answer";
     EXPECT_TRUE(Recorder().Changes().empty());

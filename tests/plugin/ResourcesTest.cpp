@@ -18,6 +18,7 @@
 #include "runtime/Session.h"
 #include "runtime/Translations.h"
 #include "text/CharacterCodes.h"
+#include "ui/Mnemonic.h"
 
 namespace {
 
@@ -234,13 +235,10 @@ TEST(ModuleResources, MenuEntryOpensTheEditorFromTheTypeMenu) {
   EXPECT_EQ(menu.fLabel, "Kinsoku Set...");
 }
 
-TEST(ModuleResources, StringTablesTranslateEveryTextShownToTheUser) {
-  const auto& strings = ModuleResources().fStrings;
-  ASSERT_TRUE(strings.count("en_US"));
-  ASSERT_TRUE(strings.count("ja_JP"));
-  const auto& en = strings.at("en_US");
-  const auto& ja = strings.at("ja_JP");
-  const std::vector<std::string> alerts = {
+// The keys of every text the plug-in shows: its alerts, the button labels its alerts pass, the
+// host's keys it names, and every label, item and menu text of its resource data.
+const std::vector<std::string>& AlertKeys() {
+  static const std::vector<std::string> keys = {
       "Kinsoku_Existed",
       "Kinsoku_Cannot_Insert_Char",
       "Kinsoku_Create_Set",
@@ -254,7 +252,10 @@ TEST(ModuleResources, StringTablesTranslateEveryTextShownToTheUser) {
       "Kinsoku set name too long (max 25 char).",
       "Kinsoku set name holds characters that cannot be stored.",
   };
-  std::vector<std::string> keys = alerts;
+  return keys;
+}
+std::vector<std::string> ShownKeys() {
+  std::vector<std::string> keys = AlertKeys();
   for (const char* k : {"OK", "Cancel", "Yes", "No", "kHardKinsokuName", "kSoftKinsokuName", "kKoreanKinsokuName",
                         "kSimpChineseKinsokuName", "kTradChineseKinsokuName"})
     keys.push_back(k);
@@ -268,21 +269,80 @@ TEST(ModuleResources, StringTablesTranslateEveryTextShownToTheUser) {
     keys.push_back(m.fLabel);
     keys.push_back(m.fMenuPath);
   }
-  for (const std::string& key : keys) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(en.count(key));
-    ASSERT_TRUE(ja.count(key));
-    EXPECT_FALSE(en.at(key).empty());
-    EXPECT_FALSE(ja.at(key).empty());
+  return keys;
+}
+
+constexpr const char* kLocales[] = {"en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
+
+TEST(ModuleResources, StringTablesTranslateEveryTextShownToTheUser) {
+  const auto& strings = ModuleResources().fStrings;
+  for (const char* locale : kLocales) ASSERT_TRUE(strings.count(locale)) << locale;
+  EXPECT_EQ(strings.size(), std::size(kLocales));
+  const auto& en = strings.at("en_US");
+  for (const char* locale : kLocales) {
+    SCOPED_TRACE(locale);
+    const auto& table = strings.at(locale);
+    for (const std::string& key : ShownKeys()) {
+      SCOPED_TRACE(key);
+      ASSERT_TRUE(table.count(key));
+      EXPECT_FALSE(table.at(key).empty());
+    }
+    for (const std::string& key : AlertKeys()) {
+      SCOPED_TRACE(key);
+      EXPECT_NE(table.at(key), key) << "the message keys read as sentences only once translated";
+      if (table != en) EXPECT_NE(table.at(key), en.at(key));
+      EXPECT_EQ(key.find("^1") != std::string::npos, table.at(key).find("^1") != std::string::npos);
+    }
+    EXPECT_EQ(table.size(), en.size()) << "every table has the keys of the others";
   }
-  for (const std::string& key : alerts) {
-    SCOPED_TRACE(key);
-    EXPECT_NE(en.at(key), key) << "the message keys read as sentences only once translated";
-    EXPECT_NE(ja.at(key), en.at(key));
-    EXPECT_EQ(key.find("^1") != std::string::npos, ja.at(key).find("^1") != std::string::npos);
-    EXPECT_EQ(key.find("^1") != std::string::npos, en.at(key).find("^1") != std::string::npos);
+}
+
+bool IsButtonClass(ClassID cls) {
+  for (int depth = 0; cls != 0 && depth < 8; ++depth) {
+    if (cls == kButtonWidgetBoss) return true;
+    const auto& classes = ModuleResources().fClasses;
+    auto it = std::find_if(classes.begin(), classes.end(), [&](const BossClass& c) { return c.fID == cls; });
+    cls = it == classes.end() ? 0 : it->fParent;
   }
-  EXPECT_EQ(en.size(), ja.size());
+  return false;
+}
+
+// Every button but OK and Cancel (whose keys are Return and Escape), the Type menu and its entry
+// have a mnemonic in every table: the English one, once in its dialog; no other text has a marker.
+TEST(ModuleResources, ButtonsAndTheMenuHaveTheSameMnemonicInEveryTable) {
+  const auto& strings = ModuleResources().fStrings;
+  std::vector<std::vector<std::string>> groups;  // the keys that share a keyboard, each with a mnemonic
+  std::set<std::string> marked;
+  for (const ViewResource* view : {&MainView(), &NewSetView()}) {
+    std::vector<std::string>& group = groups.emplace_back();
+    ForEachWidget(view->fRoot, [&](const WidgetResource& w) {
+      if (!IsButtonClass(w.fClass) || w.fLabel == "OK" || w.fLabel == "Cancel") return;
+      group.push_back(w.fLabel);
+      marked.insert(w.fLabel);
+    });
+  }
+  EXPECT_EQ(groups[0].size(), 5u) << "New, Save, Delete, Add, Remove";
+  groups.push_back({"Yes", "No"});  // the buttons of the save questions
+  groups.push_back({ModuleResources().fMenus[0].fMenuPath});
+  groups.push_back({ModuleResources().fMenus[0].fLabel});
+  for (const auto& group : groups) marked.insert(group.begin(), group.end());
+  for (const char* locale : kLocales) {
+    SCOPED_TRACE(locale);
+    const auto& table = strings.at(locale);
+    for (const auto& group : groups) {
+      std::set<std::string> seen;
+      for (const std::string& key : group) {
+        SCOPED_TRACE(key);
+        const std::string mnemonic = Mnemonic::Of(table.at(key));
+        EXPECT_EQ(mnemonic, Mnemonic::Of(strings.at("en_US").at(key))) << table.at(key);
+        EXPECT_FALSE(mnemonic.empty());
+        EXPECT_TRUE(seen.insert(mnemonic).second) << "twice in one dialog: " << mnemonic;
+        EXPECT_EQ(Mnemonic::Strip(table.at(key)).find('&'), std::string::npos) << "one marker only";
+      }
+    }
+    for (const auto& [key, text] : table)
+      if (!marked.count(key)) EXPECT_EQ(Mnemonic::Strip(text), text) << key << ": no marker outside buttons and menus";
+  }
 }
 
 // The built-in set names and the encoding names are the host's keys: the plug-in must say what the

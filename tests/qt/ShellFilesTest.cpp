@@ -88,13 +88,21 @@ TEST_F(ShellFilesTest, DocumentsOpenedAndSavedComeFirstInOpenRecent) {
   EXPECT_EQ(RecentMenu()->EntryFor(In("first.kdoc"))->toolTip(), In("first.kdoc"));
   EXPECT_TRUE(RecentMenu()->ClearAction()->isEnabled());
 
-  // Choosing an entry opens the document in a window of its own, and it goes first again.
+  // Choosing the entry of a document that is open brings its window forward (two windows on one
+  // file would save over each other), and it goes first again.
+  ASSERT_NE(RecentMenu()->EntryFor(In("first.kdoc")), nullptr);
   RecentMenu()->EntryFor(In("first.kdoc"))->trigger();
-  ASSERT_EQ(OtherWindows().size(), 2u);
-  EXPECT_EQ(OtherPaths(),
-            (std::vector<std::string>{In("first.kdoc").toStdString(), In("second & more.kdoc").toStdString()}));
+  ASSERT_EQ(OtherWindows().size(), 1u);
+  EXPECT_EQ(OtherPaths(), (std::vector<std::string>{In("second & more.kdoc").toStdString()}));
   EXPECT_EQ(Recent().front(), In("first.kdoc").toStdString());
   EXPECT_EQ(Recent().size(), 2u) << "a file comes once";
+  // Choosing one that is not open opens it in a window of its own.
+  OtherWindows().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(OtherWindows().empty());
+  RecentMenu()->EntryFor(In("second & more.kdoc"))->trigger();
+  ASSERT_EQ(OtherWindows().size(), 1u);
+  EXPECT_EQ(Recent().front(), In("second & more.kdoc").toStdString());
 
   // Ten at most: the oldest go.
   for (int i = 0; i < 12; ++i) {

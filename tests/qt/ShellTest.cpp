@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +50,7 @@
 #include "ui/DialogStack.h"
 #include "ui/Invalidations.h"
 #include "ui/KeyFocus.h"
+#include "ui/Mnemonic.h"
 #include "ui/Presenter.h"
 #include "ui/WidgetTree.h"
 
@@ -116,6 +119,16 @@ class ShellTest : public ShellWindowFixture {
     ASSERT_TRUE(button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
   }
+  // Selects the first characters of story 0, chooses the set in the editor's list by keys and
+  // presses OK, so that the set is applied to them.
+  void ApplySetThroughEditor(const QString& set) {
+    SelectText(0, 0, 3);
+    OpenEditor();
+    auto* list = Mirror<QComboBox>("SetNameList");
+    list->setFocus();
+    while (list->currentText() != set && list->currentIndex() + 1 < list->count()) QTest::keyClick(list, Qt::Key_Down);
+    PressButton("OKButton");
+  }
 };
 
 TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
@@ -130,7 +143,7 @@ TEST_F(ShellTest, TheEditorFromTheMenuThroughOKAppliesItsSetToTheSelectedText) {
   // The Type menu's entry is enabled for a selection that takes text attributes.
   QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->text().toStdString(), "Kinsoku Set...");
+  EXPECT_EQ(entry->text().toStdString(), "&Kinsoku Set...") << "Alt+K in the Type menu";
   EXPECT_TRUE(entry->isEnabled());
   entry->trigger();
   QtDialogWindow* window = DialogWindow();
@@ -461,13 +474,7 @@ TEST_F(ShellTest, TheStatusLineNamesTheCharacterAtTheCurrentTablesSelectionStart
 
 TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   // A change: Japanese Soft on the first characters, through the editor.
-  SelectText(0, 0, 3);
-  OpenEditor();
-  auto* list = Mirror<QComboBox>("SetNameList");
-  list->setFocus();
-  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
-    QTest::keyClick(list, Qt::Key_Down);
-  PressButton("OKButton");
+  ApplySetThroughEditor("Japanese Soft");
   const UID soft = SetNamed("kSoftKinsokuName");
   EXPECT_EQ(Runs(0).front(), (StoryRun{0, 3, soft}));
   EXPECT_TRUE(fWindow->windowTitle().contains("[*]"));
@@ -492,8 +499,14 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_EQ(fWindow->windowTitle().toStdString(), "sample.kdoc[*]");
   EXPECT_FALSE(fWindow->isWindowModified());
 
-  // Open shows the file in a window of its own, the set on its first characters.
+  // Opening the file this window shows brings the window forward and opens nothing twice; a copy
+  // of the file opens in a window of its own, the set on its first characters.
   const int32 documents = session().Service<Documents>().Count();
+  fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
+  ASSERT_EQ(session().Service<Documents>().Count(), documents);
+  const QString copy = folder.filePath("copy.kdoc");
+  ASSERT_TRUE(QFile::copy(file, copy));
+  fWindow->SetFileChooser([&](QWidget*, bool forSaving, const QString&) { return forSaving ? path : copy; });
   fWindow->CommandAction(QtDocumentWidget::Command::kOpen)->trigger();
   ASSERT_EQ(session().Service<Documents>().Count(), documents + 1);
   QPointer<QtDocumentWidget> opened;
@@ -515,7 +528,8 @@ TEST_F(ShellTest, UndoRedoSaveOpenAndClosingWithUnsavedChanges) {
   EXPECT_TRUE(fWindow->isVisible());
   ASSERT_EQ(session().Service<Alerts>().History().size(), asked + 1);
   EXPECT_EQ(session().Service<Alerts>().History().back().fRequest.fButtons,
-            (std::vector<std::string>{"Save", "Don't Save", "Cancel"}));
+            (std::vector<std::string>{"&Save", "Don't Save", "Cancel"}))
+      << "\"Save\" as the plug-in's table gives it, with its mnemonic";
   Answers().QueueAnswerLabel("Don't Save");
   EXPECT_TRUE(fWindow->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -563,13 +577,7 @@ TEST_F(ShellTest, UndoBackToTheSavedStateClearsTheTitlesMark) {
   ASSERT_FALSE(fWindow->isWindowModified());
 
   // Japanese Soft on the first characters, through the editor.
-  SelectText(0, 0, 3);
-  OpenEditor();
-  auto* list = Mirror<QComboBox>("SetNameList");
-  list->setFocus();
-  while (list->currentText() != "Japanese Soft" && list->currentIndex() + 1 < list->count())
-    QTest::keyClick(list, Qt::Key_Down);
-  PressButton("OKButton");
+  ApplySetThroughEditor("Japanese Soft");
   ASSERT_EQ(fDocument->UndoDepth(), 1);
   EXPECT_TRUE(fWindow->isWindowModified());
 
@@ -641,14 +649,177 @@ TEST_F(ShellTest, TheTextViewSelectsWithMouseAndKeysAndShowsTheComposition) {
   EXPECT_EQ(end, start);
 }
 
-// The buttons of a message box as the user sees them, left to right.
+// The keyboard in the shell's dialogs: the Qt focus follows the host's, which Tab moves.
+class ShellKeysTest : public ShellTest {
+ protected:
+  // The host's holder of the front dialog's focus, by its name in the resource.
+  std::string Holder() {
+    Boss* h = KeyFocus::Holder(Dialog());
+    return h ? h->GetName() : "nobody";
+  }
+  // Presses key on the widget that has Qt's focus (Shift for Shift+Tab), as the keyboard does.
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // A dialog's window gets the keys a moment after it opened, or after the one over it closed.
+    QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == DialogWindow(); }, 2000);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+  }
+  // The Qt focus after each of count Tabs (or Shift+Tabs); each must be the host's holder too.
+  std::vector<std::string> Walk(size_t count, bool back = false) {
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < count; ++i) {
+      Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* focus = QApplication::focusWidget();
+      seen.push_back(focus ? focus->objectName().toStdString() : "nobody");
+      // The window's own button (Export Set...) is no host widget: the host's focus is nobody's then.
+      const bool own = focus && !DialogWindow()->WidgetNamed(seen.back());
+      EXPECT_EQ(own ? "nobody" : seen.back(), Holder()) << "the Qt focus is the host's";
+    }
+    return seen;
+  }
+  void TabTo(const std::string& name) {
+    for (int i = 0; i < 20 && Holder() != name; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(Holder(), name);
+  }
+  // Makes the front dialog's window the active one, so that Alt shortcuts reach it.
+  void Activate() {
+    DialogWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DialogWindow()));
+  }
+};
+
+TEST_F(ShellKeysTest, TabAndShiftTabWalkTheEditorInReadingOrder) {
+  SelectText(0, 0, 3);
+  OpenEditor();  // on a built-in set: Save and Delete are disabled, and Tab passes over them
+  ASSERT_EQ(Holder(), "CharTextEdit");
+  // The window's Export Set... button lies below the dialog's widgets: it comes after them.
+  const std::vector<std::string> forward = {
+      "EncodingSelector", "AddButton", "RemoveButton", "ExportSetButton", "SetNameList", "OKButton",    "CancelButton",
+      "Table0",           "NewButton", "Table1",       "Table2",          "Table3",      "CharTextEdit"};
+  EXPECT_EQ(Walk(forward.size()), forward);
+  const std::vector<std::string> backward = {
+      "Table3",      "Table2",          "Table1",       "NewButton", "Table0",           "CancelButton", "OKButton",
+      "SetNameList", "ExportSetButton", "RemoveButton", "AddButton", "EncodingSelector", "CharTextEdit"};
+  EXPECT_EQ(Walk(backward.size(), true), backward);
+  // Tab goes on from it.
+  TabTo("RemoveButton");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ExportSetButton");
+  EXPECT_EQ(Walk(1), std::vector<std::string>{"SetNameList"});
+  // A table reached by Tab becomes the current one once it is painted, and keeps its arrows.
+  TabTo("Table2");
+  QTRY_COMPARE(SetManager()->GetCurrentClass(), 2);
+  const Range before = TableRange(2);
+  Press(Qt::Key_Right);
+  EXPECT_NE(TableRange(2), before);
+  PressButton("CancelButton");
+}
+
+TEST_F(ShellKeysTest, ReturnPressesTheDefaultButtonAndEscapeCancels) {
+  SelectText(0, 0, 3);
+  OpenEditor();
+  EXPECT_TRUE(Mirror<QPushButton>("OKButton")->isDefault()) << "shown as the default button";
+  EXPECT_FALSE(Mirror<QPushButton>("CancelButton")->isDefault());
+  QtDialogWindow* editor = DialogWindow();
+  // Space on the focused New opens the New Set dialog; Escape in its name field cancels it, and so
+  // does Escape in its base list, which the drop-down leaves to the window.
+  for (const char* escapeIn : {"SetName", "BaseList"}) {
+    SCOPED_TRACE(escapeIn);
+    TabTo("NewButton");
+    Press(Qt::Key_Space);
+    ASSERT_NE(DialogWindow(), editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(DialogWindow()));
+    EXPECT_EQ(QApplication::focusWidget(), Mirror<QLineEdit>("SetName"));
+    EXPECT_TRUE(Mirror<QPushButton>("OKButton")->isDefault());
+    TabTo(escapeIn);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DialogWindow(), editor);
+    EXPECT_EQ(session().Service<DialogStack>().OpenDialogs().size(), 1u);
+  }
+  // Return in the name field presses OK: the set is made and loaded.
+  TabTo("NewButton");
+  Press(Qt::Key_Return);
+  ASSERT_NE(DialogWindow(), editor);
+  auto* name = Mirror<QLineEdit>("SetName");
+  name->selectAll();
+  QTest::keyClicks(name, "Keyed");
+  Press(Qt::Key_Return);
+  ASSERT_EQ(DialogWindow(), editor);
+  EXPECT_EQ(CurrentSetName(), "Keyed");
+  // In the editor Return belongs to the entry field (it adds); in a table it presses OK, which
+  // applies the set to the selected text.
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("漢"));
+  QApplication::sendEvent(Mirror<QLineEdit>("CharTextEdit"), &commit);
+  TabTo("CharTextEdit");
+  const int32 count = SetManager()->GetCharCount(0);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(SetManager()->GetCharCount(0), count + 1);
+  ASSERT_EQ(DialogWindow(), editor) << "still open";
+  TabTo("Table1");
+  Answers().QueueAnswerLabel("Yes");
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(session().Service<DialogStack>().OpenDialogs().empty());
+  EXPECT_EQ(Runs(0).front().fSet, SetNamed("Keyed"));
+  EXPECT_TRUE(Answers().Unanswered().empty());
+}
+
+TEST_F(ShellKeysTest, MnemonicsAreShownAndPressTheirButtons) {
+  QAction* entry = fWindow->EntryAction(kKinsokuDlgActionID);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "&Kinsoku Set...");
+  QStringList menus;
+  for (QAction* a : fWindow->menuBar()->actions()) menus << a->text();
+  EXPECT_TRUE(menus.contains("&Type")) << menus.join(", ").toStdString();
+  SelectText(0, 0, 3);
+  // The same letters in every language, in the form usual there.
+  struct Case {
+    LocaleID fLocale;
+    std::vector<std::pair<const char*, const char*>> fLabels;
+  };
+  const Case cases[] = {
+      {kEnglishLocale,
+       {{"NewButton", "&New..."},
+        {"SaveButton", "&Save"},
+        {"DeleteButton", "&Delete"},
+        {"AddButton", "&Add"},
+        {"RemoveButton", "&Remove"},
+        {"OKButton", "OK"},
+        {"CancelButton", "Cancel"}}},
+      {kJapaneseLocale, {{"NewButton", "新規(&N)..."}, {"RemoveButton", "取り除く(&R)"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Translations::LocaleName(c.fLocale));
+    session().Service<Translations>().SetLocale(c.fLocale);
+    OpenEditor();
+    for (const auto& [button, label] : c.fLabels) EXPECT_EQ(Mirror<QPushButton>(button)->text().toStdString(), label);
+    // Alt+N is New, from wherever the focus is; the New Set dialog's Escape returns.
+    QtDialogWindow* editor = DialogWindow();
+    Activate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(DialogWindow() != editor);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DialogWindow(), editor);
+    PressButton("CancelButton");
+  }
+  session().Service<Translations>().SetLocale(kEnglishLocale);
+}
+
+// A button's text as read, without the mnemonic marker that Qt underlines.
+QString Plain(const QString& text) {
+  return QString::fromStdString(Mnemonic::Strip(text.toStdString()));
+}
+
+// The buttons of a message box as the user reads them, left to right.
 QStringList LeftToRight(const QMessageBox& box) {
   QList<QAbstractButton*> buttons = box.buttons();
   std::sort(buttons.begin(), buttons.end(), [&](QAbstractButton* a, QAbstractButton* b) {
     return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
   });
   QStringList texts;
-  for (QAbstractButton* b : buttons) texts << b->text();
+  for (QAbstractButton* b : buttons) texts << Plain(b->text());
   return texts;
 }
 
@@ -666,7 +837,7 @@ QStringList PlatformOrder(const QStringList& labels) {
   QStringList order;
   for (const QString& text : LeftToRight(reference))
     for (const auto& [button, label] : labelOf)
-      if (button->text() == text) order << label;
+      if (Plain(button->text()) == text) order << label;
   return order;
 }
 
@@ -700,6 +871,18 @@ TEST(QtPresenterTest, AnAlertIsAMessageBoxAnsweringTheButtonsPosition) {
     if (QWidget* modal = QApplication::activeModalWidget()) QTest::keyClick(modal, Qt::Key_Escape);
   });
   EXPECT_EQ(presenter.ShowAlert(request), 3);
+  // The translated labels carry their mnemonics (the roles come from the keys before): Alt+N is No.
+  request.fButtons = {"&Yes", "&No", "Cancel"};
+  QTimer::singleShot(0, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->activateWindow();
+      if (QTest::qWaitForWindowActive(modal)) QTest::keyClick(modal, Qt::Key_N, Qt::AltModifier);
+      QPointer<QWidget> box = modal;  // the click is animated: it comes a moment later
+      QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 2000);
+      if (box && box->isVisible()) qobject_cast<QMessageBox*>(modal)->buttons().front()->click();  // no hang
+    }
+  });
+  EXPECT_EQ(presenter.ShowAlert(request), 2);
 }
 
 // The shell with its native alerts: each alert the editor shows comes up as a message box, on
@@ -743,7 +926,7 @@ class ShellAlertTest : public ShellTest {
       }
       seen.fStillOpen = how != Dismiss::kClick && box->isVisible();
       for (QAbstractButton* b : box->buttons())
-        if (box->isVisible() && b->text() == thenClick) b->click();
+        if (box->isVisible() && Plain(b->text()) == thenClick) b->click();
       if (box->isVisible()) box->buttons().front()->click();
     });
     watch.start();

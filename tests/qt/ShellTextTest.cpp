@@ -21,8 +21,8 @@
 #include <QTest>
 #include <fstream>
 
-#include "HostFixture.h"
 #include "KinsokuDlgID.h"
+#include "ShellWindowFixture.h"
 #include "UserSets.h"
 #include "doc/Document.h"
 #include "doc/DocumentStore.h"
@@ -49,38 +49,22 @@ int PageCount(const QByteArray& pdf) {
   return count.hasMatch() ? count.captured(1).toInt() : 0;
 }
 
-class ShellTextTest : public HostFixture {
+class ShellTextTest : public ShellWindowFixture {
  protected:
   void SetUp() override {
-    HostFixture::SetUp();
+    ShellWindowFixture::SetUp();
     session().Service<Translations>().SetLocale(kEnglishLocale);
-    fDocument = &session().Service<Documents>().OpenSample();
-    fDialogs = std::make_unique<QtDialogManager>(session());
-    fWindow = new QtDocumentWidget(session(), *fDocument, *fDialogs);
     fWindow->SetTransferChooser([this](QWidget*, bool forSaving, const QString&, const QString& filter) {
       fFilters << filter;
       return forSaving ? fSaveTo : fOpen;
     });
-    fWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow));
   }
 
   void TearDown() override {
-    session().Service<DialogStack>().CloseAll();
-    // A window takes its menus (top-level widgets too) with it: hold the windows by guards.
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QtDocumentWidget*>(w)) windows.emplace_back(w);
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    fDialogs.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QGuiApplication::clipboard()->clear();
-    session().Service<Documents>().CloseAll();
-    session().Service<Documents>().CloseDefaults();
-    HostFixture::TearDown();
+    ShellWindowFixture::TearDown();
   }
 
-  ScriptedPresenter& Answers() { return *session().Service<Alerts>().GetScripted(); }
   QAction* Action(Command command) { return fWindow->CommandAction(command); }
   QString File(const QString& name, const std::string& bytes) {
     const QString path = fFolder.filePath(name);
@@ -101,9 +85,6 @@ class ShellTextTest : public HostFixture {
     return history.size() > mark ? history.back().fRequest.fMessage : std::string();
   }
 
-  Document* fDocument = nullptr;
-  std::unique_ptr<QtDialogManager> fDialogs;
-  QPointer<QtDocumentWidget> fWindow;
   QTemporaryDir fFolder;
   QString fOpen, fSaveTo;
   QStringList fFilters;

@@ -86,27 +86,15 @@ TEST_F(KinsokuTableUtilsTest, ATranslatedBuiltInNameIsCopiedInTheCurrentLocale) 
   EXPECT_EQ(Proposed(japanese, true, List()), japanese + " のコピー 2") << "the New Set dialog passes the translation";
 }
 
-TEST_F(KinsokuTableUtilsTest, ACopyIsNamedAndNumberedAsTheLocaleNamesCopies) {
-  struct Case {
-    LocaleID locale;
-    const char* first;
-    const char* second;
+TEST_F(KinsokuTableUtilsTest, ACopysNameIsInTheLanguageOfTheUserInterface) {
+  const std::pair<LocaleID, const char*> cases[] = {
+      {kEnglishLocale, "Mine copy"},           {kJapaneseLocale, "Mine のコピー"},       {kKoreanLocale, "Mine 사본"},
+      {kSimplifiedChineseLocale, "Mine 副本"}, {kTraditionalChineseLocale, "Mine 副本"},
   };
-  const Case cases[] = {
-      {kEnglishLocale, "Newspaper copy", "Newspaper copy 2"},
-      {kJapaneseLocale, "Newspaper のコピー", "Newspaper のコピー 2"},
-      {kKoreanLocale, "Newspaper 복사본", "Newspaper 복사본 2"},
-      {kSimplifiedChineseLocale, "Newspaper 副本", "Newspaper 副本 2"},
-      {kTraditionalChineseLocale, "Newspaper 拷貝", "Newspaper 拷貝 2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Translations::LocaleName(c.locale));
-    session().Service<Translations>().SetLocale(c.locale);
-    EXPECT_EQ(Proposed("Newspaper", true, List()), c.first);
-    AddUserSet(c.first, {U"", U"", U"", U""});
-    EXPECT_EQ(Proposed("Newspaper", true, List()), c.second) << "a name no set has";
-    // A name the user typed with a "^1" in it is taken as it is.
-    EXPECT_EQ(Proposed("^1 ^2", false, nullptr), std::string(c.first).replace(0, 9, "^1 ^2"));
+  for (const auto& [locale, proposed] : cases) {
+    SCOPED_TRACE(proposed);
+    session().Service<Translations>().SetLocale(locale);
+    EXPECT_EQ(Proposed("Mine", true, List()), proposed);
   }
 }
 

@@ -209,7 +209,8 @@ TEST_F(AlertTest, AButtonLeftOutKeepsTheNumberingOfTheOthers) {
   WatchingUser& user = Watch(2);
   EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "", "Cancel", 1, 3), 3) << "the second button shown is button 3";
   ASSERT_EQ(user.fSeen.size(), 1u);
-  EXPECT_EQ(user.fSeen[0].fButtons, (std::vector<std::string>{"Yes", "Cancel"}));
+  EXPECT_EQ(user.fSeen[0].fButtons, (std::vector<std::string>{"&Yes", "Cancel"}))
+      << "translated, with the mnemonic that the face underlines";
   EXPECT_EQ(user.fSeen[0].fCancelButton, 2);
   alerts().SetPresenter(std::make_unique<ScriptedPresenter>());
   EXPECT_EQ(CAlert::ModalAlert("Q", "Yes", "", "Cancel", 1, 3), 3)

@@ -15,6 +15,7 @@
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
 #include "KinsokuDlgID.h"
+#include "RecordingObserver.h"
 #include "UiTest.h"
 #include "runtime/ImplementationRegistry.h"
 #include "ui/EventDispatcher.h"
@@ -367,6 +368,54 @@ TEST_F(DialogTest, TheDialogsOwnButtonsPressItsOKAndCancel) {
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log()[0], c.fFirstHook);
     EXPECT_FALSE(dialogs().IsOpen(d));
+  }
+}
+
+TEST_F(DialogTest, ReturnThatNoWidgetTakesPressesTheDefaultOKAndEscapeIsCancel) {
+  struct Case {
+    const char* fWhat;
+    const char* fFocus;  // holds the key focus when the key comes
+    VirtualKey fKey;
+    Modifiers fMods;
+    const char* fArrange;  // "" or the name of a widget to disable before the key
+    Strings fHooks;
+    bool fPressedB;  // the plain button B was pressed
+  };
+  const Strings ok = {"validate:D", "close:D", "detach:D"}, cancel = {"cancel:D", "close:D", "detach:D"};
+  const Case cases[] = {
+      {"Return in an edit box presses the default button, OK", "Edit", kVirtualReturnKey, {}, "", ok, false},
+      {"Ctrl+Return presses nothing", "Edit", kVirtualReturnKey, {true, false}, "", {}, false},
+      {"Shift+Return presses nothing", "Edit", kVirtualReturnKey, {false, true}, "", {}, false},
+      {"nor does Return with OK disabled", "Edit", kVirtualReturnKey, {}, "OKButton", {}, false},
+      {"Return on a focused button presses that button", "B", kVirtualReturnKey, {}, "", {}, true},
+      {"so does Space", "B", kVirtualCharacterKey, {}, "", {}, true},
+      {"Return on the focused Cancel presses Cancel", "CancelButton", kVirtualReturnKey, {}, "", cancel, false},
+      {"Escape is Cancel", "Edit", kVirtualEscapeKey, {}, "", cancel, false},
+      {"also with Cancel disabled", "B", kVirtualEscapeKey, {}, "CancelButton", cancel, false},
+      {"Ctrl+Escape is nothing", "Edit", kVirtualEscapeKey, {true, false}, "", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fWhat);
+    Boss* d = MakeDialog(
+        W(kTestDialogBoss, 0, "D", R(0, 0, 300, 100),
+          {W(kEditBoxWidgetBoss, 0, "Edit", R(10, 10, 100, 22)), W(kButtonWidgetBoss, 0, "B", R(120, 10, 60, 22)),
+           W(kButtonWidgetBoss, 0, "OKButton", R(200, 10, 80, 22)),
+           W(kButtonWidgetBoss, 0, "CancelButton", R(200, 40, 80, 22))}));
+    ASSERT_NE(d, nullptr);
+    DialogIn(d)->Open();
+    if (*c.fArrange) View(Find(d, c.fArrange))->Disable();
+    ASSERT_TRUE(d->Get<IKeyFocusHandler>()->RequestFocus(Find(d, c.fFocus)->Get<IEventHandler>()));
+    RecordingObserver pressesOfB;
+    pressesOfB.Attach(Find(d, "B"), IID_IBUTTONSTATE);
+    Log().clear();
+    EventDispatcher dispatcher(session());
+    const Delivery delivery =
+        c.fKey == kVirtualCharacterKey ? dispatcher.Type(d, U" ", c.fMods) : dispatcher.Key(d, c.fKey, c.fMods);
+    EXPECT_EQ(Log(), c.fHooks);
+    EXPECT_EQ(!pressesOfB.Changes().empty(), c.fPressedB);
+    EXPECT_EQ(delivery.fHandled, !c.fHooks.empty() || c.fPressedB);
+    pressesOfB.Detach();
+    if (dialogs().IsOpen(d)) DialogIn(d)->PressCancel();
   }
 }
 

@@ -171,23 +171,35 @@ TEST_F(EventTest, TheKeyFocusIsRefusedWhereItCannotBe) {
   ASSERT_TRUE(dialog && other);
   auto* focus = dialog->Get<IKeyFocusHandler>();
   auto handler = [&](Boss* root, const char* name) { return Find(root, name)->Get<IEventHandler>(); };
+  EXPECT_TRUE(focus->RequestFocus(handler(dialog, "Button"), kTrue)) << "a button may hold the focus";
   EXPECT_TRUE(focus->RequestFocus(handler(dialog, "Hosted"), kTrue)) << "a hosted widget may hold the focus";
   EXPECT_EQ(Holder(dialog), "Hosted");
-  EXPECT_FALSE(focus->RequestFocus(handler(dialog, "Button"), kTrue)) << "buttons take no focus";
   EXPECT_FALSE(focus->RequestFocus(handler(dialog, "Group"), kTrue)) << "a plain handler takes no focus";
   EXPECT_FALSE(focus->RequestFocus(handler(other, "OtherEdit"), kTrue)) << "a widget of another window";
   View(Find(dialog, "Edit"))->Disable();
   EXPECT_FALSE(focus->RequestFocus(handler(dialog, "Edit"), kTrue)) << "a disabled widget";
   View(Find(dialog, "Edit"))->Enable();
-  View(Find(dialog, "Group"))->Hide();
-  EXPECT_FALSE(focus->RequestFocus(handler(dialog, "Hosted"), kTrue)) << "a widget inside a hidden one";
   EXPECT_EQ(Holder(dialog), "Hosted") << "a refusal keeps the holder";
+  View(Find(dialog, "Group"))->Hide();
+  EXPECT_EQ(Holder(dialog), "Edit") << "hiding the group passed the focus on from the widget in it, as Tab would";
+  EXPECT_FALSE(focus->RequestFocus(handler(dialog, "Hosted"), kTrue)) << "a widget inside a hidden one";
+  EXPECT_EQ(Holder(dialog), "Edit") << "a refusal keeps the holder";
   InterfacePtr<IEventHandler> held(focus->QueryKeyFocus());
-  EXPECT_EQ(Boss::Of(held.get()), Find(dialog, "Hosted"));
+  EXPECT_EQ(Boss::Of(held.get()), Find(dialog, "Edit"));
+  View(Find(dialog, "Group"))->Show();
   invalidations().Take(dialog);
+  EXPECT_TRUE(focus->RequestFocus(handler(dialog, "Hosted"), kTrue));
+  EXPECT_TRUE(invalidations().IsPending(Find(dialog, "Edit"))) << "the previous holder is redrawn";
+  EXPECT_TRUE(invalidations().IsPending(Find(dialog, "Hosted"))) << "and the new one";
+  View(Find(dialog, "Hosted"))->Disable();
+  EXPECT_EQ(Holder(dialog), "Edit") << "so did disabling the holder";
+  View(Find(dialog, "Edit"))->Disable();
+  View(Find(dialog, "Drop"))->Disable();
+  View(Find(dialog, "Cover"))->Disable();
+  View(Find(dialog, "Button"))->Disable();
+  EXPECT_EQ(Holder(dialog), "nobody") << "with nothing left to take it, the focus is cleared";
+  View(Find(dialog, "Edit"))->Enable();
   EXPECT_TRUE(focus->RequestFocus(handler(dialog, "Edit"), kTrue));
-  EXPECT_TRUE(invalidations().IsPending(Find(dialog, "Hosted"))) << "the previous holder is redrawn";
-  EXPECT_TRUE(invalidations().IsPending(Find(dialog, "Edit"))) << "and the new one";
   EXPECT_TRUE(focus->RequestFocus(nullptr, kTrue));
   EXPECT_EQ(Holder(dialog), "nobody");
   EXPECT_EQ(focus->QueryKeyFocus(), nullptr);
@@ -256,14 +268,23 @@ TEST_F(EventTest, KeysGoToTheFocusHolderAndTabMovesTheFocus) {
   ASSERT_NE(dialog, nullptr);
   EventDispatcher dispatcher(session());
   EXPECT_EQ(Holder(dialog), "Edit");
-  // Layout order of the widgets that can hold the focus: Hosted, Edit, Drop, Cover.
-  const char* forward[] = {"Drop", "Cover", "Hosted", "Edit"};
+  // Reading order of the widgets that can hold the focus: Button and Hosted (the group's line),
+  // then Cover, which reaches down beside Edit and Drop: Edit, Drop, Cover.
+  const char* forward[] = {"Drop", "Cover", "Button", "Hosted", "Edit"};
   for (const char* expected : forward) {
     dispatcher.Key(dialog, kVirtualTabKey);
     EXPECT_EQ(Holder(dialog), expected);
   }
   dispatcher.Key(dialog, kVirtualTabKey, {false, true});
-  EXPECT_EQ(Holder(dialog), "Hosted") << "Shift+Tab goes back";
+  dispatcher.Key(dialog, kVirtualTabKey, {false, true});
+  EXPECT_EQ(Holder(dialog), "Button") << "Shift+Tab goes back";
+  View(Find(dialog, "Button"))->Hide();
+  dispatcher.Key(dialog, kVirtualTabKey, {false, true});
+  EXPECT_EQ(Holder(dialog), "Cover") << "hidden widgets are passed over";
+  View(Find(dialog, "Button"))->Show();
+  dispatcher.Key(dialog, kVirtualTabKey);
+  dispatcher.Key(dialog, kVirtualTabKey);
+  EXPECT_EQ(Holder(dialog), "Hosted");
   EventLog().clear();
   Delivery d = dispatcher.Key(dialog, kVirtualDownArrowKey);
   EXPECT_EQ(d.fTarget, Find(dialog, "Hosted"));

@@ -9,6 +9,7 @@ constexpr VirtualKey kVirtualNullKey = 0;
 constexpr VirtualKey kVirtualBackspaceKey = 0x08;
 constexpr VirtualKey kVirtualTabKey = 0x09;  // not handled by a widget: the window moves the key focus
 constexpr VirtualKey kVirtualReturnKey = 0x0D;
+constexpr VirtualKey kVirtualEscapeKey = 0x1B;  // not handled by a widget: the dialog's Cancel
 constexpr VirtualKey kVirtualLeftArrowKey = 0x1C;
 constexpr VirtualKey kVirtualRightArrowKey = 0x1D;
 constexpr VirtualKey kVirtualUpArrowKey = 0x1E;
