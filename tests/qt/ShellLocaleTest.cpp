@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -43,6 +42,7 @@
 
 #include "KinsokuDlgID.h"
 #include "ShellWindowFixture.h"
+#include "TextRecorder.h"
 #include "UserSets.h"
 #include "doc/StoredDefaults.h"
 #include "qt/QtAboutWindow.h"
@@ -62,60 +62,6 @@
 #include "text/KinsokuTableList.h"
 
 namespace {
-
-// A paint device that keeps the texts drawn on it, for what a window paints rather than shows in
-// widgets (the captions and legends above the stories). Qt draws a text in runs of one font each:
-// runs that follow on one another make one text again.
-class TextRecorder : public QPaintDevice {
- public:
-  explicit TextRecorder(QSize size) : fSize(size) {}
-  QPaintEngine* paintEngine() const override { return &fEngine; }
-  const QStringList& Texts() const { return fEngine.fTexts; }
-
- protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth:
-        return fSize.width();
-      case PdmHeight:
-        return fSize.height();
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-      case PdmDepth:
-        return 32;
-      default:
-        return 1;
-    }
-  }
-
- private:
-  struct Engine : QPaintEngine {
-    Engine() : QPaintEngine(AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& at, const QTextItem& item) override {
-      if (!fTexts.isEmpty() && qAbs(at.y() - fEnd.y()) < 0.5 && qAbs(at.x() - fEnd.x()) < 0.5)
-        fTexts.last() += item.text();
-      else
-        fTexts << item.text();
-      fEnd = at + QPointF(item.width(), 0);
-    }
-    Type type() const override { return User; }
-    QStringList fTexts;
-    QPointF fEnd;
-  };
-  QSize fSize;
-  mutable Engine fEngine;
-};
 
 // What a text is shown as, and whether it is the plug-in's.
 struct Shown {
@@ -253,10 +199,12 @@ class ShellLocaleTest : public ShellWindowFixture {
     const QList<QAction*> menus = fWindow->menuBar()->actions();
     for (qsizetype i = 0; i < menus.size(); ++i)
       if (menus[i]->menu()) WalkMenu(texts, "menu " + std::to_string(i), menus[i]->menu());
+    // The captions and legends above the stories (a line's characters are drawn one by one).
     TextRecorder page(fWindow->TextView()->size());
     fWindow->TextView()->render(&page);
-    for (qsizetype i = 0; i < page.Texts().size(); ++i)
-      if (page.Texts()[i].size() > 1) Add(texts, "page/" + std::to_string(i), page.Texts()[i]);
+    const QStringList drawn = page.Joined();
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+      if (drawn[i].size() > 1) Add(texts, "page/" + std::to_string(i), drawn[i]);
 
     // The editor on the selected text, and the New Set dialog over it.
     EXPECT_TRUE(fWindow->PerformEntry(kKinsokuDlgActionID));
