@@ -412,17 +412,28 @@ void ScriptDriver::Menu(const Line& line) {
   menus.Refresh();
   int32 action = 0;
   const bool byID = ReadWhole(wanted, &action) == WholeWord::kNumber;
+  const Translations& translations = fSession.Service<Translations>();
+  // The menu and the entry each as shown (without mnemonic markers) or as the resource names them.
+  auto shownMenu = [&](const MenuEntry& e) { return Mnemonic::Strip(translations.Translate(e.fMenuPath)); };
+  auto names = [&](const MenuEntry& e) {
+    const std::string text = Mnemonic::Strip(e.fText), menu = shownMenu(e);
+    return std::vector<std::string>{text,
+                                    e.fLabel,
+                                    e.fMenuPath + "/" + text,
+                                    e.fMenuPath + "/" + e.fLabel,
+                                    menu + "/" + text,
+                                    menu + "/" + e.fLabel};
+  };
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& e : menus.Entries()) {
-    const std::string text = Mnemonic::Strip(e.fText);
-    const bool match = (byID && e.fAction == ActionID(action)) || text == wanted || e.fLabel == wanted ||
-                       e.fMenuPath + "/" + text == wanted || e.fMenuPath + "/" + e.fLabel == wanted;
+    const std::vector<std::string> named = names(e);
+    const bool match = (byID && e.fAction == ActionID(action)) || std::count(named.begin(), named.end(), wanted);
     if (match && !entry) entry = &e;
   }
   if (!entry) {
     std::string known;
     for (const MenuEntry& e : menus.Entries())
-      known += (known.empty() ? "" : ", ") + JsonQuote(e.fMenuPath + "/" + Mnemonic::Strip(e.fText));
+      known += (known.empty() ? "" : ", ") + JsonQuote(shownMenu(e) + "/" + Mnemonic::Strip(e.fText));
     Fail("no menu entry " + JsonQuote(wanted) + " (the entries: " + (known.empty() ? "none" : known) + ")");
   }
   const std::string shown = JsonQuote(Mnemonic::Strip(entry->fText));

@@ -34,7 +34,7 @@ struct KinsokuSetImportOutcome {
   std::u32string fName;        // as given
   std::u32string fImportedAs;  // the new table's name (kImported, kRenamed)
   std::string fOther;          // kSameAs: the other table's name as the user sees it
-  std::string fWhy;            // kRefused
+  std::string fWhy;            // kRefused: in English, a key of the string tables (KinsokuSetStrings.cpp)
   UID fTable = kInvalidUID;    // the new table (kImported, kRenamed)
 };
 

@@ -8,32 +8,39 @@
 #include "doc/DocumentStore.h"
 #include "doc/Documents.h"
 #include "doc/KinsokuSetFile.h"
+#include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
 
 namespace KinsokuSetImport {
 
 namespace {
 
-std::string Quoted(const std::u32string& name) {
-  return "\"" + EncodeUTF8(name) + "\"";
-}
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+// The translation of pattern with ^1 and ^2 replaced by the names given, as they are.
+std::string Line(const Translations& translations, const char* pattern, const std::string& first,
+                 const std::string& second = std::string()) {
+  KedString text(translations.Translate(pattern));
+  ReplaceStringParameters(&text, KedString(first), KedString(second));
+  return text.GetUTF8();
 }
 
 // One line of the summary for each kind of outcome, in the order of KinsokuSetImportOutcome::Kind.
-using LineMaker = std::string (*)(const KinsokuSetImportOutcome&);
+using LineMaker = std::string (*)(const Translations&, const KinsokuSetImportOutcome&);
 constexpr LineMaker kLines[] = {
-    [](const KinsokuSetImportOutcome& o) { return "Imported: " + Quoted(o.fName) + "."; },
-    [](const KinsokuSetImportOutcome& o) {
-      return "Imported as " + Quoted(o.fImportedAs) + " (the name " + Quoted(o.fName) + " is taken).";
+    [](const Translations& t, const KinsokuSetImportOutcome& o) {
+      return Line(t, "Imported: \"^1\".", EncodeUTF8(o.fName));
     },
-    [](const KinsokuSetImportOutcome& o) { return "Not imported: " + Quoted(o.fName) + ", which is there already."; },
-    [](const KinsokuSetImportOutcome& o) {
-      return "Not imported: " + Quoted(o.fName) + ", which has the same classes as " + Quoted(o.fOther) + ".";
+    [](const Translations& t, const KinsokuSetImportOutcome& o) {
+      return Line(t, "Imported as \"^1\" (the name \"^2\" is taken).", EncodeUTF8(o.fImportedAs), EncodeUTF8(o.fName));
     },
-    [](const KinsokuSetImportOutcome& o) { return "Not imported: " + Quoted(o.fName) + ", since " + o.fWhy + "."; },
+    [](const Translations& t, const KinsokuSetImportOutcome& o) {
+      return Line(t, "Not imported: \"^1\", which is there already.", EncodeUTF8(o.fName));
+    },
+    [](const Translations& t, const KinsokuSetImportOutcome& o) {
+      return Line(t, "Not imported: \"^1\", which has the same classes as \"^2\".", EncodeUTF8(o.fName), o.fOther);
+    },
+    [](const Translations& t, const KinsokuSetImportOutcome& o) {
+      return Line(t, "Not imported: \"^1\", since ^2.", EncodeUTF8(o.fName), t.Translate(o.fWhy));
+    },
 };
 
 }  // namespace
@@ -66,16 +73,17 @@ std::vector<KinsokuSetImportOutcome> Import(DocumentBase& target, std::vector<Ki
   return import->Outcomes();
 }
 
-std::string Summary(const std::vector<KinsokuSetImportOutcome>& outcomes, const std::string& source) {
-  std::string text = "Kinsoku sets from " + Quoted(std::filesystem::path(source).filename().string()) + ":";
-  for (const KinsokuSetImportOutcome& o : outcomes) text += "\n" + kLines[o.fKind](o);
+std::string Summary(const Translations& translations, const std::vector<KinsokuSetImportOutcome>& outcomes,
+                    const std::string& source) {
+  std::string text = Line(translations, "Kinsoku sets from \"^1\":", std::filesystem::path(source).filename().string());
+  for (const KinsokuSetImportOutcome& o : outcomes) text += "\n" + kLines[o.fKind](translations, o);
   return text;
 }
 
 std::vector<KinsokuSetImportOutcome> ImportAndTell(DocumentBase& target, std::vector<KinsokuSetValues> sets,
                                                    const std::string& source) {
   std::vector<KinsokuSetImportOutcome> outcomes = Import(target, std::move(sets));
-  CAlert::InformationAlert(KedString(Summary(outcomes, source)));
+  CAlert::InformationAlert(KedString(Summary(target.GetSession().Service<Translations>(), outcomes, source)));
   return outcomes;
 }
 

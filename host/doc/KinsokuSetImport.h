@@ -12,6 +12,7 @@
 
 class DocumentBase;
 class Session;
+class Translations;
 
 namespace KinsokuSetImport {
 
@@ -28,10 +29,12 @@ StoreResult ReadDocumentSets(Session& session, const std::string& path, std::vec
 // each set, in order.
 std::vector<KinsokuSetImportOutcome> Import(DocumentBase& target, std::vector<KinsokuSetValues> sets);
 
-// The alert's text: a first line naming source ("Kinsoku sets from "a.kdoc":"), then one line per
-// set, in order ("Imported: "Mine".", "Imported as "Mine copy" (the name "Mine" is taken).",
-// "Not imported: "Old", which has the same classes as "Japanese Hard".").
-std::string Summary(const std::vector<KinsokuSetImportOutcome>& outcomes, const std::string& source);
+// The alert's text in the user-interface locale (KinsokuSetStrings.cpp): a first line naming
+// source ("Kinsoku sets from "a.kdoc":"), then one line per set, in order ("Imported: "Mine".",
+// "Imported as "Mine copy" (the name "Mine" is taken).", "Not imported: "Old", which has the same
+// classes as "Japanese Hard".").
+std::string Summary(const Translations& translations, const std::vector<KinsokuSetImportOutcome>& outcomes,
+                    const std::string& source);
 
 // Import, then Summary in an information alert. source names where the sets came from (a path:
 // the alert shows its file name).

@@ -52,14 +52,12 @@ QtAboutWindow* QtAboutWindow::Show(Session& session) {
   return ShowSingleWindow<QtAboutWindow>([&] { return new QtAboutWindow(session); });
 }
 
-QtAboutWindow::QtAboutWindow(Session& session) : QDialog(nullptr) {
-  setWindowTitle(ShellText(session, "About Kinsoku Set Editor"));
+QtAboutWindow::QtAboutWindow(Session& session) : QDialog(nullptr), fSession(session) {
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationIcon().pixmap(64, 64));
   icon->setAlignment(Qt::AlignTop);
   fText = new QLabel(this);
   fText->setTextFormat(Qt::RichText);
-  fText->setText(Html(session));
   fText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   fText->setWordWrap(true);
   fText->setMinimumWidth(420);
@@ -68,11 +66,23 @@ QtAboutWindow::QtAboutWindow(Session& session) : QDialog(nullptr) {
   row->addWidget(icon);
   row->addWidget(fText, 1);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(ShellText(session, "Close"), QDialogButtonBox::RejectRole);
+  fClose = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(buttons);
+  ShowLocale();
+}
+
+void QtAboutWindow::ShowLocale() {
+  setWindowTitle(ShellText(fSession, "About Kinsoku Set Editor"));
+  fText->setText(Html(fSession));
+  fClose->setText(ShellText(fSession, "Close"));
+}
+
+void QtAboutWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowLocale();
 }
 
 QString QtAboutWindow::Text() const {

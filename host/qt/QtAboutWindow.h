@@ -3,12 +3,13 @@
 // is; what a report of a problem needs.
 //
 // Choices of this face: one About window for the application (QtSingleWindow), not modal; its text
-// can be selected and copied.
+// can be selected and copied, and follows the locale when it changes while the window is open.
 #pragma once
 
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class Session;
 
 class QtAboutWindow : public QDialog {
@@ -20,8 +21,14 @@ class QtAboutWindow : public QDialog {
   // The window's text as it is shown, without its markup.
   QString Text() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   explicit QtAboutWindow(Session& session);
+  void ShowLocale();
 
+  Session& fSession;
   QLabel* fText = nullptr;
+  QPushButton* fClose = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "doc/Document.h"
+#include "runtime/Translations.h"
 #include "text/SelectionManager.h"
 #include "text/StoryList.h"
 #include "text/StoryText.h"
@@ -26,12 +27,18 @@ QtDocumentTextWidget::QtDocumentTextWidget(Document& document, QWidget* parent)
   Relayout(true);
 }
 
+uint64 QtDocumentTextWidget::TranslationsGeneration() const {
+  return fDocument.GetSession().Service<Translations>().Generation();
+}
+
 int32 QtDocumentTextWidget::Measure() const {
   return fDocument.GetMeasure();
 }
 
 void QtDocumentTextWidget::Relayout(bool always) {
-  if (!always && fComposedAt == fDocument.GetDatabase().ChangeCount() && fComposedMeasure == Measure()) return;
+  if (!always && fComposedAt == fDocument.GetDatabase().ChangeCount() && fComposedMeasure == Measure() &&
+      fComposedTranslations == TranslationsGeneration())
+    return;
   Compose();
   updateGeometry();
   setMinimumSize(sizeHint());
@@ -57,6 +64,7 @@ int32 QtDocumentTextWidget::TotalLineCount() {
 void QtDocumentTextWidget::Compose() {
   fComposedAt = fDocument.GetDatabase().ChangeCount();
   fComposedMeasure = Measure();
+  fComposedTranslations = TranslationsGeneration();
   fStories = fPainter.Compose(fComposedMeasure);
   fHeight = (fStories.empty() ? Painter::kMargin : fStories.back().Bottom() + Painter::kStoryGap) + Painter::kMargin;
 }

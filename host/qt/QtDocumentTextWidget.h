@@ -22,8 +22,8 @@ class QtDocumentTextWidget : public QWidget {
 
   // The document's measure, at which the text is composed.
   int32 Measure() const;
-  // Composes the stories again when the document or its measure changed since the last time (or
-  // always).
+  // Composes the stories again when the document, its measure or the locale changed since the last
+  // time (or always).
   void Relayout(bool always = false);
   const std::vector<StoryLayout>& Stories();
   int32 LineCount(int32 story);
@@ -56,6 +56,7 @@ class QtDocumentTextWidget : public QWidget {
     int32 fIndex = 0;
   };
   void Compose();
+  uint64 TranslationsGeneration() const;
   void SelectRange(Place anchor, Place active);
   void SyncAnchor();
   int32 LineOf(const StoryLayout& s, int32 index) const { return QtStoryPainter::LineOf(s, index); }
@@ -66,6 +67,7 @@ class QtDocumentTextWidget : public QWidget {
   std::vector<StoryLayout> fStories;
   uint64 fComposedAt = ~uint64(0);
   int32 fComposedMeasure = 0;
+  uint64 fComposedTranslations = 0;  // the translations' generation: the set names shown follow the locale
   int fHeight = 0;
   Place fAnchor, fActive;
 };

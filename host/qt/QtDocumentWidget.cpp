@@ -50,22 +50,27 @@
 namespace {
 
 constexpr int kDialogRoom = 470;  // beside the text, for the editor
-constexpr const char* kFileFilter = "Kinsoku documents (*.kdoc);;All files (*)";
 
-QString DefaultChooser(QWidget* parent, bool forSaving, const QString& current) {
-  return forSaving ? QFileDialog::getSaveFileName(parent, QObject::tr("Save Document"), current, kFileFilter)
-                   : QFileDialog::getOpenFileName(parent, QObject::tr("Open Document"), current, kFileFilter);
+QtDocumentWidget::FileChooser DefaultChooser(Session& session) {
+  return [&session](QWidget* parent, bool forSaving, const QString& current) {
+    const QString filter = FileFilter(session, "Kinsoku documents (*.kdoc)");
+    return forSaving ? QFileDialog::getSaveFileName(parent, ShellText(session, "Save Document"), current, filter)
+                     : QFileDialog::getOpenFileName(parent, ShellText(session, "Open Document"), current, filter);
+  };
 }
 
-QString DefaultTransferChooser(QWidget* parent, bool forSaving, const QString& current, const QString& filter) {
-  return forSaving ? QFileDialog::getSaveFileName(parent, QObject::tr("Export Page"), current, filter)
-                   : QFileDialog::getOpenFileName(parent, QObject::tr("Import Text"), current, filter);
+QtDocumentWidget::TransferChooser DefaultTransferChooser(Session& session) {
+  return [&session](QWidget* parent, bool forSaving, const QString& current, const QString& filter) {
+    return forSaving ? QFileDialog::getSaveFileName(parent, ShellText(session, "Export Page"), current, filter)
+                     : QFileDialog::getOpenFileName(parent, ShellText(session, "Import Text"), current, filter);
+  };
 }
 
 QString SetNameOf(Document& doc, UID set) {
-  if (!set) return QStringLiteral("no kinsoku set");
+  const QString none = ShellText(doc.GetSession(), "no kinsoku set");
+  if (!set) return none;
   InterfacePtr<ISetNameData> name(static_cast<ISetNameData*>(doc.GetDatabase().Instantiate(set, IID_ISETNAMEDATA)));
-  if (!name) return QStringLiteral("no kinsoku set");
+  if (!name) return none;
   KedString text = name->GetName();
   if (text.IsTranslatable()) text.Translate();
   return QString::fromStdString(text.GetUTF8());
@@ -77,8 +82,9 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
     : fSession(session),
       fDocument(&document),
       fDialogs(dialogs),
-      fChooser(DefaultChooser),
-      fTransferChooser(DefaultTransferChooser) {
+      fTexts(session),
+      fChooser(DefaultChooser(session)),
+      fTransferChooser(DefaultTransferChooser(session)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAcceptDrops(true);
   if (measure != 0) document.OpenAtMeasure(measure);
@@ -90,6 +96,7 @@ QtDocumentWidget::QtDocumentWidget(Session& session, Document& document, QtDialo
   fScroll->setBackgroundRole(QPalette::Base);
   setCentralWidget(fScroll);
   fStatus = new QLabel(this);
+  fStatus->setObjectName(QStringLiteral("StatusLine"));
   fStatus->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(fStatus, 1);
   BuildMenus();
@@ -126,82 +133,102 @@ QtDocumentWidget::~QtDocumentWidget() {
 }
 
 void QtDocumentWidget::BuildMenus() {
-  auto add = [&](QMenu* menu, Command command, const QString& text, const QKeySequence& keys, auto slot) {
-    QAction* action = menu->addAction(text);
+  auto add = [&](QMenu* menu, Command command, const char* key, const QKeySequence& keys, auto slot) {
+    QAction* action = menu->addAction(QString());
+    fTexts.Bind(action, key);
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, slot);
     fCommands[command] = action;
   };
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  add(file, Command::kNew, tr("&New"), QKeySequence::New,
+  auto addMenu = [&](const char* key) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    fTexts.Bind(menu, key);
+    return menu;
+  };
+  QMenu* file = addMenu("&File");
+  add(file, Command::kNew, "&New", QKeySequence::New,
       [this] { OpenWindow(fSession.Service<Documents>().NewDocument()); });
-  add(file, Command::kOpen, tr("&Open..."), QKeySequence::Open, [this] {
+  add(file, Command::kOpen, "&Open...", QKeySequence::Open, [this] {
     const QString path =
         fChooser(this, false, QString::fromStdString(fDocument ? fDocument->GetPath() : std::string()));
     if (!path.isEmpty()) OpenPath(path);
   });
-  fRecent = new QtRecentMenu(fSession, ShellText(fSession, "Open &Recent"), this);
+  fRecent = new QtRecentMenu(fSession, QString(), this);
+  fTexts.Bind(fRecent, "Open &Recent");
   file->addMenu(fRecent);
   connect(file, &QMenu::aboutToShow, fRecent, &QtRecentMenu::Refresh);
   connect(fRecent, &QtRecentMenu::Chosen, this, &QtDocumentWidget::OpenRecent);
   file->addSeparator();
-  add(file, Command::kSave, tr("&Save"), QKeySequence::Save, [this] { Save(); });
-  add(file, Command::kSaveAs, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+  add(file, Command::kSave, "&Save", QKeySequence::Save, [this] { Save(); });
+  add(file, Command::kSaveAs, "Save &As...", QKeySequence::SaveAs, [this] { SaveAs(); });
   fSetCommands = new QtKinsokuSetCommands(fSession, this, [this] { return fDocument; });
   fSetCommands->AddTo(file);
   connect(fSetCommands, &QtKinsokuSetCommands::DocumentChanged, this, [this] { RefreshFromModel(); });
   file->addSeparator();
-  add(file, Command::kImportText, tr("&Import Text..."), QKeySequence(), [this] { ImportText(); });
-  add(file, Command::kExportPDF, tr("Export Page as P&DF..."), QKeySequence(), [this] { ExportPage("pdf"); });
-  add(file, Command::kExportPNG, tr("Export Page as P&NG..."), QKeySequence(), [this] { ExportPage("png"); });
+  add(file, Command::kImportText, "&Import Text...", QKeySequence(), [this] { ImportText(); });
+  add(file, Command::kExportPDF, "Export Page as P&DF...", QKeySequence(), [this] { ExportPage("pdf"); });
+  add(file, Command::kExportPNG, "Export Page as P&NG...", QKeySequence(), [this] { ExportPage("png"); });
   file->addSeparator();
-  add(file, Command::kQuit, tr("&Quit"), QKeySequence::Quit, [] {
+  add(file, Command::kQuit, "&Quit", QKeySequence::Quit, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* window = qobject_cast<QtDocumentWidget*>(w); window && window->isVisible() && !window->close()) return;
   });
-  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  add(edit, Command::kUndo, tr("&Undo"), QKeySequence::Undo, [this] {
+  QMenu* edit = addMenu("&Edit");
+  add(edit, Command::kUndo, "Undo", QKeySequence::Undo, [this] {
     if (fDocument && !HasOpenDialog() && fDocument->Undo()) RefreshFromModel();
   });
-  add(edit, Command::kRedo, tr("&Redo"), QKeySequence::Redo, [this] {
+  add(edit, Command::kRedo, "Redo", QKeySequence::Redo, [this] {
     if (fDocument && !HasOpenDialog() && fDocument->Redo()) RefreshFromModel();
   });
   edit->addSeparator();
-  add(edit, Command::kPaste, tr("&Paste"), QKeySequence::Paste, [this] { Paste(); });
+  add(edit, Command::kPaste, "&Paste", QKeySequence::Paste, [this] { Paste(); });
 
-  // The plug-ins' entries, each in the menu its resource names (translated), in load order.
-  std::map<std::string, QMenu*> menus;
-  auto& translations = fSession.Service<Translations>();
+  // The plug-ins' entries, each in the menu its resource names, in load order; their texts are
+  // the Menus service's, in the locale of its last rebuild.
   for (const MenuEntry& entry : fSession.Service<Menus>().Entries()) {
-    QMenu*& menu = menus[entry.fMenuPath];
+    QMenu*& menu = fEntryMenus[entry.fMenuPath];
     if (!menu) {
-      menu = menuBar()->addMenu(QString::fromStdString(translations.Translate(entry.fMenuPath)));
+      menu = menuBar()->addMenu(QString());
       connect(menu, &QMenu::aboutToShow, this, [this] { RefreshEntries(); });
     }
-    QAction* action = menu->addAction(QString::fromStdString(entry.fText));
+    QAction* action = menu->addAction(QString());
     const ActionID id = entry.fAction;
     connect(action, &QAction::triggered, this, [this, id] { PerformEntry(id); });
     fEntries[id] = action;
   }
 
-  QMenu* help = menuBar()->addMenu(ShellText(fSession, "&Help"));
-  add(help, Command::kGuide, ShellText(fSession, "Kinsoku Set Editor &Guide"), QKeySequence::HelpContents,
+  QMenu* help = addMenu("&Help");
+  add(help, Command::kGuide, "Kinsoku Set Editor &Guide", QKeySequence::HelpContents,
       [this] { QtGuideWindow::Show(fSession); });
   help->addSeparator();
-  add(help, Command::kAbout, ShellText(fSession, "&About Kinsoku Set Editor"), QKeySequence(),
-      [this] { QtAboutWindow::Show(fSession); });
+  add(help, Command::kAbout, "&About Kinsoku Set Editor", QKeySequence(), [this] { QtAboutWindow::Show(fSession); });
+  ShowEntryTexts();
+}
+
+void QtDocumentWidget::ShowEntryTexts() {
+  const Translations& translations = fSession.Service<Translations>();
+  for (const auto& [path, menu] : fEntryMenus) menu->setTitle(QString::fromStdString(translations.Translate(path)));
+  for (const MenuEntry& entry : fSession.Service<Menus>().Entries())
+    if (QAction* action = EntryAction(entry.fAction)) action->setText(QString::fromStdString(entry.fText));
 }
 
 void QtDocumentWidget::BuildMeasureBar() {
-  QToolBar* bar = addToolBar(tr("Text"));
+  QToolBar* bar = addToolBar(QString());
+  fTexts.Bind("Text", [bar](const QString& text) { bar->setWindowTitle(text); });
   bar->setObjectName(QStringLiteral("TextBar"));
   bar->setMovable(false);
-  auto* label = new QLabel(tr("&Measure:"), bar);
+  auto* label = new QLabel(bar);
+  fTexts.Bind(label, "&Measure:");
   fMeasureBox = new QSpinBox(bar);
   fMeasureBox->setObjectName(QStringLiteral("MeasureBox"));
   fMeasureBox->setRange(Measure::kMin, Measure::kMax);
-  fMeasureBox->setSuffix(tr(" characters per line"));
-  fMeasureBox->setAccessibleName(tr("Measure"));
+  // The number stands where the locale puts it: "20 characters per line", "20字詰め".
+  fTexts.Bind("%1 characters per line", [box = fMeasureBox](const QString& text) {
+    const qsizetype at = text.indexOf(QStringLiteral("%1"));
+    box->setPrefix(at < 0 ? QString() : text.left(at));
+    box->setSuffix(at < 0 ? text : text.mid(at + 2));
+  });
+  fTexts.Bind("Measure", [box = fMeasureBox](const QString& text) { box->setAccessibleName(text); });
   // Typing 150 composes once, at the end, not at 1 and 15 on the way.
   fMeasureBox->setKeyboardTracking(false);
   label->setBuddy(fMeasureBox);
@@ -260,8 +287,7 @@ void QtDocumentWidget::RefreshFromModel() {
   if (!fDocument) return;
   fText->Relayout();
   fText->update();
-  setWindowTitle(QString::fromStdString(fDocument->GetTitle()) +
-                 QStringLiteral("[*]"));  // the platform adds the program's name
+  setWindowTitle(ShownTitle(*fDocument) + QStringLiteral("[*]"));  // the platform adds the program's name
   setWindowModified(fDocument->IsModified());
   const bool free = !HasOpenDialog();
   CommandAction(Command::kUndo)->setEnabled(free && fDocument->UndoDepth() > 0);
@@ -286,7 +312,8 @@ void QtDocumentWidget::RefreshUndoNames() {
         QString::fromStdString(UndoCommandText(translations, undo, undo ? db.NextUndoName() : db.NextRedoName()));
     // A set's name is shown as it is: an "&" in it is no mnemonic.
     text.replace('&', QStringLiteral("&&"));
-    CommandAction(undo ? Command::kUndo : Command::kRedo)->setText(QStringLiteral("&") + text);
+    CommandAction(undo ? Command::kUndo : Command::kRedo)
+        ->setText(ShellText(fSession, undo ? "menu.undo" : "menu.redo").arg(text));
   }
 }
 
@@ -296,16 +323,17 @@ void QtDocumentWidget::RefreshStatus() {
   int32 story = -1;
   for (int32 i = 0; list && i < list->GetStoryCount(); ++i)
     if (list->GetNthStoryUID(i) == selection.GetStoryUID()) story = i;
+  auto shown = [this](const char* key) { return ShellText(fSession, key); };
   QStringList parts;
   if (story < 0) {
-    parts << tr("No selection");
+    parts << shown("No selection");
   } else {
     int32 start = 0, end = 0;
     selection.GetRange(&start, &end);
-    parts << tr("Story %1: %2")
-                 .arg(story + 1)
-                 .arg(start == end ? tr("caret at %1").arg(start)
-                                   : tr("characters %1–%2 selected").arg(start).arg(end));
+    const QString where = start == end
+                              ? shown("caret at %1").arg(start)
+                              : shown("characters %1–%2 selected").arg(QString::number(start), QString::number(end));
+    parts << shown("Story %1: %2").arg(QString::number(story + 1), where);
     // A caret holds no text, so it names no set: OK in the editor changes no run there.
     std::vector<UID> sets;
     if (StoryText* text = fDocument->Story(story); text && start < end) {
@@ -315,14 +343,12 @@ void QtDocumentWidget::RefreshStatus() {
     }
     QStringList names;
     for (UID set : sets) names << SetNameOf(*fDocument, set);
-    if (!names.isEmpty()) parts << names.join(QStringLiteral(", "));
-    const int32 lines = fText->LineCount(story);
-    parts << (lines == 1 ? tr("1 line") : tr("%1 lines").arg(lines));
+    if (!names.isEmpty()) parts << names.join(shown("list.separator"));
+    parts << LineCount(fSession, fText->LineCount(story));
   }
-  parts << tr("%1 lines in %2 stories at %3 characters")
-               .arg(fText->TotalLineCount())
-               .arg(fDocument->StoryCount())
-               .arg(fDocument->GetMeasure());
+  parts << shown("%1 lines in %2 stories at %3 characters")
+               .arg(QString::number(fText->TotalLineCount()), QString::number(fDocument->StoryCount()),
+                    QString::number(fDocument->GetMeasure()));
   fStatus->setText(parts.join(QStringLiteral("   ·   ")));
 }
 
@@ -350,7 +376,7 @@ bool QtDocumentWidget::Save() {
 bool QtDocumentWidget::SaveAs() {
   if (!fDocument) return false;
   QString current = QString::fromStdString(fDocument->GetPath());
-  if (current.isEmpty()) current = QString::fromStdString(fDocument->GetTitle()) + QStringLiteral(".kdoc");
+  if (current.isEmpty()) current = ShownTitle(*fDocument) + QStringLiteral(".kdoc");
   QString path = fChooser(this, true, current);
   if (path.isEmpty()) return false;
   if (!path.contains('.')) path += QStringLiteral(".kdoc");
@@ -369,7 +395,7 @@ bool QtDocumentWidget::ImportText() {
   if (!fDocument || HasOpenDialog()) return false;
   const QString folder = QFileInfo(QString::fromStdString(fDocument->GetPath())).path();
   const QString path = fTransferChooser(this, false, fDocument->GetPath().empty() ? QString() : folder,
-                                        tr("Text files (*.txt *.text);;All files (*)"));
+                                        FileFilter(fSession, "Text files (*.txt *.text)"));
   if (path.isEmpty()) return false;
   std::string message;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a novel takes a moment
@@ -400,15 +426,16 @@ bool QtDocumentWidget::Paste() {
 bool QtDocumentWidget::ExportPage(const QString& suffix) {
   if (!fDocument || HasOpenDialog()) return false;
   QString name = QString::fromStdString(fDocument->GetPath());
-  if (name.isEmpty()) name = QString::fromStdString(fDocument->GetTitle());
+  if (name.isEmpty()) name = ShownTitle(*fDocument);
   if (name.endsWith(QLatin1String(".kdoc"))) name.chop(5);
-  const QString filter = suffix == QLatin1String("pdf") ? tr("PDF files (*.pdf)") : tr("PNG images (*.png)");
+  const QString filter =
+      ShellText(fSession, suffix == QLatin1String("pdf") ? "PDF files (*.pdf)" : "PNG images (*.png)");
   QString path = fTransferChooser(this, true, name + '.' + suffix, filter);
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffix;
   QString error;
   // A proof of a novel runs to thousands of pages: it says how far it is and may be stopped.
-  QProgressDialog progress(tr("Exporting the page..."), tr("Cancel"), 0, 0, this);
+  QProgressDialog progress(ShellText(fSession, "Exporting the page..."), ShellText(fSession, "Cancel"), 0, 0, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
   const bool written = QtPageExport::Write(*fDocument, path, &error, [&progress](int done, int pages) {
@@ -509,7 +536,9 @@ void QtDocumentWidget::closeEvent(QCloseEvent* event) {
   if (fDocument->IsModified()) {
     AlertRequest request;
     request.fKind = AlertRequest::kModal;
-    request.fMessage = "Do you want to save the changes to \"" + fDocument->GetTitle() + "\" before closing it?";
+    request.fMessage = ShellText(fSession, "Do you want to save the changes to \"%1\" before closing it?")
+                           .arg(ShownTitle(*fDocument))
+                           .toStdString();
     request.fButtons = {"Save", "Don't Save", "Cancel"};
     request.fDefaultButton = 1;
     request.fCancelButton = 3;
@@ -526,6 +555,12 @@ void QtDocumentWidget::closeEvent(QCloseEvent* event) {
 
 void QtDocumentWidget::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    fTexts.Retranslate();
+    ShowEntryTexts();
+    fSetCommands->Retranslate();
+    RefreshFromModel();
+  }
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     BringToFront();
     RefreshEntries();

@@ -19,7 +19,9 @@
 // else dropped is refused in one message that names each item and why.
 // Import Text and Paste bring text in as TextInsertion says (the window then scrolls to where it
 // went); Export writes QtPageExport's proof. A step that cannot be done says why in an alert and
-// changes nothing.
+// changes nothing. Every text the window shows is the session's translation (WindowStrings and
+// the other areas of ShellStrings.h); when the locale changes (SetShellLocale), the window
+// retitles its menus, actions and tool bar and shows its title and status line anew.
 #pragma once
 
 #include <QMainWindow>
@@ -27,6 +29,7 @@
 #include <map>
 
 #include "KedTypes.h"
+#include "qt/QtTranslatedTexts.h"
 
 class Document;
 class QAction;
@@ -49,8 +52,21 @@ class QtDocumentWidget : public QMainWindow {
   // export), of the kinds filter names as QFileDialog takes it.
   using TransferChooser =
       std::function<QString(QWidget* parent, bool forSaving, const QString& current, const QString& filter)>;
-  enum class Command { kNew, kOpen, kSave, kSaveAs, kQuit, kUndo, kRedo, kImportText, kExportPDF, kExportPNG, kPaste,
-                       kGuide, kAbout };
+  enum class Command {
+    kNew,
+    kOpen,
+    kSave,
+    kSaveAs,
+    kQuit,
+    kUndo,
+    kRedo,
+    kImportText,
+    kExportPDF,
+    kExportPNG,
+    kPaste,
+    kGuide,
+    kAbout
+  };
 
   // document belongs to the session's Documents; the window closes it when it closes. A measure
   // other than 0 is given to the document as the window opens it (Document::OpenAtMeasure).
@@ -98,6 +114,8 @@ class QtDocumentWidget : public QMainWindow {
  private:
   void BuildMenus();
   void BuildMeasureBar();
+  // The plug-ins' menus and entries as the Menus service now names them.
+  void ShowEntryTexts();
   void RefreshUndoNames();
   void ShowSelection();
   void PlaceDialog(QWidget* dialog);
@@ -119,6 +137,8 @@ class QtDocumentWidget : public QMainWindow {
   QtRecentMenu* fRecent = nullptr;
   std::map<Command, QAction*> fCommands;
   std::map<ActionID, QAction*> fEntries;
+  std::map<std::string, QMenu*> fEntryMenus;  // by the menu path the resources give
+  QtTranslatedTexts fTexts;
   FileChooser fChooser;
   QtKinsokuSetCommands* fSetCommands = nullptr;  // a child of the window
   TransferChooser fTransferChooser;

@@ -54,25 +54,34 @@ QtGuideWindow* QtGuideWindow::Show(Session& session) {
   return ShowSingleWindow<QtGuideWindow>([&] { return new QtGuideWindow(session); });
 }
 
-QtGuideWindow::QtGuideWindow(Session& session) : QWidget(nullptr, Qt::Window) {
-  setWindowTitle(ShellText(session, "Kinsoku Set Editor Guide"));
+QtGuideWindow::QtGuideWindow(Session& session) : QWidget(nullptr, Qt::Window), fSession(session) {
   fBrowser = new QTextBrowser(this);
   fBrowser->setOpenLinks(false);
+  ShowLocale();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(fBrowser);
+  resize(720, 760);
+}
+
+void QtGuideWindow::ShowLocale() {
+  setWindowTitle(ShellText(fSession, "Kinsoku Set Editor Guide"));
   QFont font = fBrowser->font();
-  font.setFamilies({font.family(), CjkFamily(session)});
+  font.setFamilies({font.family(), CjkFamily(fSession)});
   fBrowser->document()->setDefaultFont(font);
-  fPicturePath = PictureFile(session);
+  fPicturePath = PictureFile(fSession);
   if (!fPicturePath.isEmpty() && fPicture.load(fPicturePath)) {
     fPicture.setDevicePixelRatio(kPictureScale);
     fBrowser->document()->addResource(QTextDocument::ImageResource, kPictureUrl, fPicture);
   } else {
     fPicture = QImage();
   }
-  fBrowser->setHtml(Html(session));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(fBrowser);
-  resize(720, 760);
+  fBrowser->setHtml(Html(fSession));
+}
+
+void QtGuideWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowLocale();
 }
 
 QString QtGuideWindow::Html(Session& session) const {

@@ -5,6 +5,7 @@
 // Choices of this face: one guide window for the application (QtSingleWindow). Its texts
 // are the help area's (HelpStrings.cpp) in the session's locale; the picture is the one of that
 // locale in the data folder's guide/ (English when there is none), left out when there is none.
+// Both follow the locale when it changes while the window is open.
 #pragma once
 
 #include <QImage>
@@ -24,9 +25,16 @@ class QtGuideWindow : public QWidget {
   const QImage& Picture() const { return fPicture; }
   const QString& PicturePath() const { return fPicturePath; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   explicit QtGuideWindow(Session& session);
+  // The title, the text and the picture of the session's locale.
+  void ShowLocale();
   QString Html(Session& session) const;
+
+  Session& fSession;
 
   QTextBrowser* fBrowser = nullptr;
   QImage fPicture;

@@ -8,19 +8,23 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-QtImportSetsDialog::QtImportSetsDialog(const std::vector<KinsokuSetValues>& sets, const QString& source,
-                                       QWidget* parent)
+#include "qt/ShellStrings.h"
+
+QtImportSetsDialog::QtImportSetsDialog(Session& session, const std::vector<KinsokuSetValues>& sets,
+                                       const QString& source, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(tr("Import Kinsoku Sets"));
+  auto text = [&session](const char* key) { return ShellText(session, key); };
+  setWindowTitle(text("Import Kinsoku Sets"));
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(tr("Kinsoku sets of \"%1\" to import:").arg(QFileInfo(source).fileName()), this);
+  auto* label = new QLabel(text("Kinsoku sets of \"%1\" to import:").arg(QFileInfo(source).fileName()), this);
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
 
   fList = new QTreeWidget(this);
   fList->setRootIsDecorated(false);
-  fList->setHeaderLabels(
-      {tr("Name"), tr("Cannot begin a line"), tr("Cannot end a line"), tr("Hanging"), tr("Cannot be broken apart")});
+  // The classes under the editor's names for them.
+  fList->setHeaderLabels({text("Name"), text("Cannot begin a line"), text("Cannot end a line"),
+                          text("Hanging punctuation"), text("Cannot be broken apart")});
   for (const KinsokuSetValues& set : sets) {
     QStringList columns{QString::fromStdString(EncodeUTF8(set.fName))};
     for (const std::u32string& chars : set.fClasses) columns << QString::number(chars.size());
@@ -32,7 +36,7 @@ QtImportSetsDialog::QtImportSetsDialog(const std::vector<KinsokuSetValues>& sets
   layout->addWidget(fList);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  fImport = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+  fImport = buttons->addButton(text("Import"), QDialogButtonBox::AcceptRole);
   fImport->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -48,10 +52,10 @@ std::vector<size_t> QtImportSetsDialog::Chosen() const {
   return chosen;
 }
 
-std::optional<std::vector<size_t>> QtImportSetsDialog::Choose(QWidget* parent,
+std::optional<std::vector<size_t>> QtImportSetsDialog::Choose(Session& session, QWidget* parent,
                                                               const std::vector<KinsokuSetValues>& sets,
                                                               const QString& source) {
-  QtImportSetsDialog dialog(sets, source, parent);
+  QtImportSetsDialog dialog(session, sets, source, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
 }

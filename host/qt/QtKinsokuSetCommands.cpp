@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include "CAlert.h"
@@ -17,6 +18,7 @@
 #include "doc/KinsokuSetImport.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtImportSetsDialog.h"
+#include "qt/ShellStrings.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
 #include "text/KinsokuTableList.h"
@@ -26,23 +28,29 @@ namespace {
 
 using FileKind = QtKinsokuSetCommands::FileKind;
 
-QString DefaultFileChooser(QWidget* parent, FileKind kind, bool forSaving, const QString& suggested) {
-  if (forSaving)
-    return QFileDialog::getSaveFileName(parent, QObject::tr("Export Kinsoku Set"), suggested,
-                                        QObject::tr("Kinsoku set files (*.kset);;All files (*)"));
-  if (kind == FileKind::kDocument)
-    return QFileDialog::getOpenFileName(parent, QObject::tr("Import Kinsoku Sets"), suggested,
-                                        QObject::tr("Kinsoku documents (*.kdoc);;All files (*)"));
-  return QFileDialog::getOpenFileName(parent, QObject::tr("Import Kinsoku Set File"), suggested,
-                                      QObject::tr("Kinsoku set files (*.kset);;All files (*)"));
+constexpr const char* kExportButton = "Export Set...";
+
+QtKinsokuSetCommands::FileChooser DefaultFileChooser(Session& session) {
+  return [&session](QWidget* parent, FileKind kind, bool forSaving, const QString& suggested) {
+    const QString sets = FileFilter(session, "Kinsoku set files (*.kset)");
+    if (forSaving)
+      return QFileDialog::getSaveFileName(parent, ShellText(session, "Export Kinsoku Set"), suggested, sets);
+    if (kind == FileKind::kDocument)
+      return QFileDialog::getOpenFileName(parent, ShellText(session, "Import Kinsoku Sets"), suggested,
+                                          FileFilter(session, "Kinsoku documents (*.kdoc)"));
+    return QFileDialog::getOpenFileName(parent, ShellText(session, "Import Kinsoku Set File"), suggested, sets);
+  };
 }
 
-std::optional<int> DefaultSetChooser(QWidget* parent, const QStringList& names, int current) {
-  bool ok = false;
-  const QString name = QInputDialog::getItem(parent, QObject::tr("Export Kinsoku Set"),
-                                             QObject::tr("Kinsoku set to export:"), names, current, false, &ok);
-  if (!ok) return std::nullopt;
-  return int(names.indexOf(name));
+QtKinsokuSetCommands::SetChooser DefaultSetChooser(Session& session) {
+  return [&session](QWidget* parent, const QStringList& names, int current) -> std::optional<int> {
+    bool ok = false;
+    const QString name =
+        QInputDialog::getItem(parent, ShellText(session, "Export Kinsoku Set"),
+                              ShellText(session, "Kinsoku set to export:"), names, current, false, &ok);
+    if (!ok) return std::nullopt;
+    return int(names.indexOf(name));
+  };
 }
 
 // A refusal, in the reader's or the writer's words.
@@ -61,15 +69,21 @@ QtKinsokuSetCommands::QtKinsokuSetCommands(Session& session, QWidget* window, st
       fSession(session),
       fWindow(window),
       fDocument(std::move(document)),
-      fFileChooser(DefaultFileChooser),
-      fSetsChooser(QtImportSetsDialog::Choose),
-      fSetChooser(DefaultSetChooser) {}
+      fTexts(session),
+      fFileChooser(DefaultFileChooser(session)),
+      fSetsChooser([&session](QWidget* parent, const std::vector<KinsokuSetValues>& sets, const QString& source) {
+        return QtImportSetsDialog::Choose(session, parent, sets, source);
+      }),
+      fSetChooser(DefaultSetChooser(session)) {}
 
 void QtKinsokuSetCommands::AddTo(QMenu* menu) {
   menu->addSeparator();
-  fImportSets = menu->addAction(tr("Import Kinsoku Sets..."));
-  fImportSetFile = menu->addAction(tr("Import Kinsoku Set File..."));
-  fExportSet = menu->addAction(tr("Export Kinsoku Set..."));
+  fImportSets = menu->addAction(QString());
+  fImportSetFile = menu->addAction(QString());
+  fExportSet = menu->addAction(QString());
+  fTexts.Bind(fImportSets, "Import Kinsoku Sets...");
+  fTexts.Bind(fImportSetFile, "Import Kinsoku Set File...");
+  fTexts.Bind(fExportSet, "Export Kinsoku Set...");
   connect(fImportSets, &QAction::triggered, this, [this] { ImportSets(); });
   connect(fImportSetFile, &QAction::triggered, this, [this] { ImportSetFile(); });
   connect(fExportSet, &QAction::triggered, this, [this] { ExportSet(); });
@@ -81,9 +95,17 @@ void QtKinsokuSetCommands::AddTo(QMenu* menu) {
 void QtKinsokuSetCommands::OfferExport(QtDialogWindow* window) {
   Boss* dialog = window ? window->HostDialog() : nullptr;
   if (!dialog || !dialog->Get<IKinsokuDlgSetManager>()) return;
-  QPushButton* button = window->AddWindowButton(tr("Export Set..."));
+  QPushButton* button = window->AddWindowButton(ShellText(fSession, kExportButton));
   button->setObjectName(QStringLiteral("ExportSetButton"));
+  std::erase_if(fExportButtons, [](const QPointer<QPushButton>& b) { return b.isNull(); });
+  fExportButtons.emplace_back(button);
   connect(button, &QPushButton::clicked, this, [this, window] { ExportEditorSet(window); });
+}
+
+void QtKinsokuSetCommands::Retranslate() {
+  fTexts.Retranslate();
+  for (const QPointer<QPushButton>& button : fExportButtons)
+    if (button) button->setText(ShellText(fSession, kExportButton));
 }
 
 bool QtKinsokuSetCommands::Free() const {
@@ -104,8 +126,8 @@ void QtKinsokuSetCommands::ImportSets() {
   std::vector<KinsokuSetValues> sets;
   if (StoreResult r = KinsokuSetImport::ReadDocumentSets(fSession, path.toStdString(), &sets); !r) return Warn(r);
   if (sets.empty())
-    return CAlert::InformationAlert(
-        KedString("\"" + QFileInfo(path).fileName().toStdString() + "\" holds no kinsoku sets of its own."));
+    return CAlert::InformationAlert(KedString(
+        ShellText(fSession, "\"%1\" holds no kinsoku sets of its own.").arg(QFileInfo(path).fileName()).toStdString()));
   const std::optional<std::vector<size_t>> chosen = fSetsChooser(fWindow, sets, path);
   if (!chosen || chosen->empty()) return;
   std::vector<KinsokuSetValues> imported;

@@ -12,12 +12,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "doc/KinsokuSetValues.h"
+#include "qt/QtTranslatedTexts.h"
 
 class Document;
 class QAction;
@@ -60,6 +63,8 @@ class QtKinsokuSetCommands : public QObject {
   void SetFileChooser(FileChooser chooser) { fFileChooser = std::move(chooser); }
   void SetSetsChooser(SetsChooser chooser) { fSetsChooser = std::move(chooser); }
   void SetSetChooser(SetChooser chooser) { fSetChooser = std::move(chooser); }
+  // Shows the entries' and the buttons' texts in the session's locale (after it changed).
+  void Retranslate();
 
  signals:
   // The window's document may have changed (an import was made).
@@ -76,6 +81,8 @@ class QtKinsokuSetCommands : public QObject {
   QAction* fImportSets = nullptr;
   QAction* fImportSetFile = nullptr;
   QAction* fExportSet = nullptr;
+  QtTranslatedTexts fTexts;
+  std::vector<QPointer<QPushButton>> fExportButtons;  // in the editors' windows, which may go first
   FileChooser fFileChooser;
   SetsChooser fSetsChooser;
   SetChooser fSetChooser;

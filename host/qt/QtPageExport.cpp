@@ -11,6 +11,7 @@
 
 #include "doc/Document.h"
 #include "qt/QtStoryPainter.h"
+#include "qt/ShellStrings.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ class Heading {
  public:
   Heading(Document& document, Painter& painter, const std::vector<Painter::Story>& stories, int width)
       : fPainter(painter), fWidth(width) {
-    fTitle = QString::fromStdString(document.GetTitle());
+    Session& session = document.GetSession();
+    fTitle = ShownTitle(document);
+    fLegendLabel = ShellText(session, "Kinsoku sets:");
+    const QString noSet = ShellText(session, "no set");
     int lines = 0;
     for (const Painter::Story& s : stories) {
       lines += int(s.fLineStarts.size());
@@ -38,18 +42,15 @@ class Heading {
         if (std::none_of(fSets.begin(), fSets.end(), [&](const Entry& e) { return e.fSet == run.fSet; }))
           fSets.push_back({run.fSet, run.fSetName, 0, 0});
     }
-    fSummary = QStringLiteral("%1 characters per line · %2 %3 · %4 %5")
-                   .arg(document.GetMeasure())
-                   .arg(stories.size())
-                   .arg(stories.size() == 1 ? "story" : "stories")
-                   .arg(lines)
-                   .arg(lines == 1 ? "line" : "lines");
+    fSummary = QStringList{ShellText(session, "%1 characters per line").arg(document.GetMeasure()),
+                           StoryCount(session, int(stories.size())), LineCount(session, lines)}
+                   .join(QStringLiteral(" · "));
     // Where each entry goes: rows under "Kinsoku sets:", wrapped at the width.
     const QFontMetrics metrics(fPainter.CaptionFont());
-    const int start = Painter::TextLeft() + metrics.horizontalAdvance(kLegendLabel) + 12;
+    const int start = Painter::TextLeft() + metrics.horizontalAdvance(fLegendLabel) + 12;
     int x = start, row = 0;
     for (Entry& e : fSets) {
-      const int width = 18 + metrics.horizontalAdvance(e.fSet ? e.fName : QStringLiteral("no set")) + 14;
+      const int width = 18 + metrics.horizontalAdvance(e.fSet ? e.fName : noSet) + 14;
       if (x > start && x + width > fWidth - Painter::kMargin) {
         x = start;
         ++row;
@@ -77,7 +78,7 @@ class Heading {
     p.setPen(kQuiet);
     p.drawText(QPoint(left + titleWidth + 16, baseline), fSummary);
     baseline = Painter::kMargin + kTitleHeight + 14;
-    p.drawText(QPoint(left, baseline), kLegendLabel);
+    p.drawText(QPoint(left, baseline), fLegendLabel);
     for (const Entry& e : fSets) fPainter.PaintLegendEntry(p, e.fX, baseline + e.fRow * kLegendRow, e.fSet, e.fName);
   }
 
@@ -87,13 +88,16 @@ class Heading {
     QString fName;
     int fX, fRow;
   };
-  static inline const QString kLegendLabel = QStringLiteral("Kinsoku sets:");
   Painter& fPainter;
   int fWidth;
-  QString fTitle, fSummary;
+  QString fTitle, fSummary, fLegendLabel;
   std::vector<Entry> fSets;
   int fRows = 1;
 };
+
+QString Unwritable(Document& document, const QString& path) {
+  return ShellText(document.GetSession(), "Cannot export \"%1\": the file cannot be written.").arg(path);
+}
 
 int PageWidth(const Painter& painter) {
   return painter.TextRight() + Painter::kCell + Painter::kMargin;
@@ -106,17 +110,15 @@ bool WritePNG(Document& document, const QString& path, QString* error) {
   const Heading heading(document, painter, stories, width);
   const int height = heading.Height() + (stories.empty() ? 0 : stories.back().Bottom()) + Painter::kMargin;
   if (height > QtPageExport::kMaxImageHeight) {
-    *error = QStringLiteral(
-                 "Cannot export \"%1\": the page is %2 pixels tall, more than one PNG image holds (%3); "
-                 "export it as PDF, which takes it page by page.")
-                 .arg(path)
-                 .arg(height)
-                 .arg(QtPageExport::kMaxImageHeight);
+    *error = ShellText(document.GetSession(),
+                       "Cannot export \"%1\": the page is %2 pixels tall, more than one PNG image holds (%3); "
+                       "export it as PDF, which takes it page by page.")
+                 .arg(path, QString::number(height), QString::number(QtPageExport::kMaxImageHeight));
     return false;
   }
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) {
-    *error = QStringLiteral("Cannot export \"%1\": there is not enough memory.").arg(path);
+    *error = ShellText(document.GetSession(), "Cannot export \"%1\": there is not enough memory.").arg(path);
     return false;
   }
   image.fill(Qt::white);
@@ -132,7 +134,7 @@ bool WritePNG(Document& document, const QString& path, QString* error) {
     }
   }
   if (!image.save(path, "PNG")) {
-    *error = QStringLiteral("Cannot export \"%1\": the file cannot be written.").arg(path);
+    *error = Unwritable(document, path);
     return false;
   }
   return true;
@@ -151,11 +153,11 @@ bool WritePDF(Document& document, const QString& path, QString* error, const QtP
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
-  writer.setTitle(QString::fromStdString(document.GetTitle()));
-  writer.setCreator(QStringLiteral("Kinsoku Set Editor"));
+  writer.setTitle(ShownTitle(document));
+  writer.setCreator(ShellText(document.GetSession(), "Kinsoku Set Editor"));
   QPainter p;
   if (!p.begin(&writer)) {
-    *error = QStringLiteral("Cannot export \"%1\": the file cannot be written.").arg(path);
+    *error = Unwritable(document, path);
     return false;
   }
   const QRect paint = writer.pageLayout().paintRectPixels(writer.resolution());
@@ -190,9 +192,9 @@ bool WritePDF(Document& document, const QString& path, QString* error, const QtP
   auto foot = [&](int n) {
     p.setFont(painter.CaptionFont());
     p.setPen(kQuiet);
-    p.drawText(
-        QRect(0, pageHeight, int(paint.width() / scale), kFooter), Qt::AlignRight | Qt::AlignBottom,
-        QStringLiteral("%1 · page %2 of %3").arg(QString::fromStdString(document.GetTitle())).arg(n + 1).arg(pages));
+    p.drawText(QRect(0, pageHeight, int(paint.width() / scale), kFooter), Qt::AlignRight | Qt::AlignBottom,
+               ShellText(document.GetSession(), "%1 · page %2 of %3")
+                   .arg(ShownTitle(document), QString::number(n + 1), QString::number(pages)));
   };
   heading.Paint(p);
   int current = 0;
@@ -221,7 +223,7 @@ bool WritePDF(Document& document, const QString& path, QString* error, const QtP
   }
   foot(current);
   if (!p.end()) {
-    *error = QStringLiteral("Cannot export \"%1\": the file cannot be written.").arg(path);
+    *error = Unwritable(document, path);
     return false;
   }
   return true;
@@ -235,7 +237,7 @@ bool Write(Document& document, const QString& path, QString* error, const Progre
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("pdf")) return WritePDF(document, path, error, progress);
   if (suffix == QLatin1String("png")) return WritePNG(document, path, error);
-  *error = QStringLiteral("Cannot export \"%1\": name a .pdf or a .png file.").arg(path);
+  *error = ShellText(document.GetSession(), "Cannot export \"%1\": name a .pdf or a .png file.").arg(path);
   return false;
 }
 

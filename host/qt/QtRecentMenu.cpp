@@ -1,6 +1,7 @@
 #include "qt/QtRecentMenu.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 
 #include "doc/RecentDocuments.h"
@@ -52,6 +53,11 @@ void QtRecentMenu::Refresh() {
   connect(fClear, &QAction::triggered, this, [this] { RecentDocuments::Clear(fSession.Service<Settings>()); });
   setToolTipsVisible(true);
   setEnabled(!paths.empty());
+}
+
+void QtRecentMenu::changeEvent(QEvent* event) {
+  QMenu::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Refresh();
 }
 
 QAction* QtRecentMenu::EntryFor(const QString& path) const {

@@ -7,6 +7,7 @@
 #include "InterfacePtr.h"
 #include "doc/Document.h"
 #include "qt/QtGraphicsPort.h"
+#include "qt/ShellStrings.h"
 #include "runtime/Settings.h"
 #include "text/LineBreaker.h"
 #include "text/LineBreakerRuns.h"
@@ -116,7 +117,7 @@ QColor QtStoryPainter::ColorForSet(UID set) const {
 int QtStoryPainter::PaintLegendEntry(QPainter& p, int x, int baseline, UID set, const QString& name) const {
   p.fillRect(QRect(x, baseline - 8, 14, kRunMark + 1), ColorForSet(set));
   x += 18;
-  const QString shown = set ? name : QStringLiteral("no set");
+  const QString shown = set ? name : ShellText(fDocument.GetSession(), "no set");
   p.drawText(QPoint(x, baseline), shown);
   return x + p.fontMetrics().horizontalAdvance(shown) + 14;
 }
@@ -124,10 +125,9 @@ int QtStoryPainter::PaintLegendEntry(QPainter& p, int x, int baseline, UID set, 
 void QtStoryPainter::PaintCaption(QPainter& p, const Story& s, size_t index) const {
   p.setFont(fCaptionFont);
   p.setPen(kQuiet);
-  const QString caption = QStringLiteral("Story %1 · %2 %3")
-                              .arg(index + 1)
-                              .arg(s.fLineStarts.size())
-                              .arg(s.fLineStarts.size() == 1 ? "line" : "lines");
+  Session& session = fDocument.GetSession();
+  const QString caption = ShellText(session, "Story %1").arg(index + 1) + QStringLiteral(" · ") +
+                          LineCount(session, int(s.fLineStarts.size()));
   const int baseline = s.fTop + 16;
   p.drawText(QPoint(TextLeft(), baseline), caption);
   int x = TextLeft() + p.fontMetrics().horizontalAdvance(caption) + 16;

@@ -1,13 +1,13 @@
 #include "qt/ShellStrings.h"
 
+#include "doc/Document.h"
 #include "runtime/Session.h"
-#include "runtime/Translations.h"
 
 namespace {
 
 void AddShellStrings(Translations& translations) {
-  for (const ShellStringTables* area : {&HelpStrings(), &FileStrings()})
-    for (const auto& [locale, table] : *area) translations.AddTable(locale, table);
+  for (auto area : {WindowStrings, FileStrings, SetCommandStrings, ProofStrings, HelpStrings})
+    translations.AddTexts(area());
 }
 
 HostStrings gShellStrings(AddShellStrings);
@@ -18,11 +18,20 @@ QString ShellText(Session& session, const char* key) {
   return QString::fromStdString(session.Service<Translations>().Translate(key));
 }
 
-ShellStringTables EnglishTexts(std::initializer_list<const char*> labels,
-                               const std::map<std::string, std::string>& keyed) {
-  ShellStringTables tables;
-  std::map<std::string, std::string>& english = tables["en_US"];
-  for (const char* label : labels) english[label] = label;
-  english.insert(keyed.begin(), keyed.end());
-  return tables;
+QString LineCount(Session& session, int lines) {
+  return lines == 1 ? ShellText(session, "1 line") : ShellText(session, "%1 lines").arg(lines);
+}
+
+QString StoryCount(Session& session, int stories) {
+  return stories == 1 ? ShellText(session, "1 story") : ShellText(session, "%1 stories").arg(stories);
+}
+
+QString FileFilter(Session& session, const char* kind) {
+  return ShellText(session, kind) + QStringLiteral(";;") + ShellText(session, "All files (*)");
+}
+
+QString ShownTitle(const Document& document) {
+  const std::string title = document.GetTitle();
+  if (!document.GetPath().empty()) return QString::fromStdString(title);
+  return ShellText(document.GetSession(), title.c_str());
 }

@@ -35,6 +35,26 @@ void Translations::AddTable(const std::string& localeName, const std::map<std::s
   ++fGeneration;
 }
 
+void Translations::AddTexts(std::span<const LocalizedText> texts) {
+  std::map<std::string, std::string> en, ja, ko, zhCN, zhTW;
+  // A locale without a text of its own shows the English one.
+  auto add = [](std::map<std::string, std::string>& table, const char* key, const char* text) {
+    if (text) table[key] = text;
+  };
+  for (const LocalizedText& t : texts) {
+    en[t.fKey] = t.fEnglish ? t.fEnglish : t.fKey;
+    add(ja, t.fKey, t.fJapanese);
+    add(ko, t.fKey, t.fKorean);
+    add(zhCN, t.fKey, t.fSimplifiedChinese);
+    add(zhTW, t.fKey, t.fTraditionalChinese);
+  }
+  AddTable("en_US", en);
+  AddTable("ja_JP", ja);
+  AddTable("ko_KR", ko);
+  AddTable("zh_CN", zhCN);
+  AddTable("zh_TW", zhTW);
+}
+
 std::string Translations::Translate(const std::string& key) const {
   for (const std::string& name : {LocaleName(fLocale), std::string("en_US")}) {
     auto t = fTables.find(name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "LocaleSetting.h"
@@ -19,11 +20,24 @@ class HostStrings {
   static void AddAll(Translations& translations);
 };
 
+// One text of a host area in each locale the host offers. Its English text is the key itself,
+// unless fEnglish gives it (a paragraph has a short key).
+struct LocalizedText {
+  const char* fKey;
+  const char* fJapanese;
+  const char* fKorean;
+  const char* fSimplifiedChinese;
+  const char* fTraditionalChinese;
+  const char* fEnglish = nullptr;
+};
+
 class Translations : public SessionService {
  public:
   explicit Translations(Session&);
   // Adds a table (later tables win for a key they share with earlier ones).
   void AddTable(const std::string& localeName, const std::map<std::string, std::string>& table);
+  // Adds texts to the tables of their five locales.
+  void AddTexts(std::span<const LocalizedText> texts);
   // The translation of key in the current locale; falls back to English, then to the key.
   std::string Translate(const std::string& key) const;
   bool IsKey(const std::string& key) const;

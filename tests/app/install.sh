@@ -5,7 +5,8 @@
 # program run from there with no KED_PLUGIN_DIR or library path in the environment: it finds libked
 # and its plug-in relative to itself, --list-sets and a script that opens the editor work, and the
 # desktop shell starts (offscreen). Without its installed module it says that it loaded none from
-# the installed folder, not from the build's. The desktop file is checked by desktop-file-validate.
+# the installed folder, not from the build's. The desktop file is checked by desktop-file-validate
+# and names the program in each locale the program offers.
 #   install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -51,6 +52,12 @@ runpath=$(readelf -d "$work/prefix/bin/kedhost" | sed -n 's/.*(R[UN]*PATH).*\[\(
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (desktop-file-utils)"
 desktop-file-validate "$work/prefix/share/applications/kinsoku-editor.desktop" ||
   fail "the desktop file is not valid"
+for key in Name Comment Keywords; do # the desktop shows the entry in the user's language
+  for language in ja ko zh_CN zh_TW; do
+    grep -q "^$key\[$language\]=" "$work/prefix/share/applications/kinsoku-editor.desktop" ||
+      fail "the desktop file has no $key[$language]"
+  done
+done
 
 mv "$work/prefix" "$work/moved"
 bin=$work/moved/bin/kedhost

@@ -85,8 +85,8 @@ TEST_F(UndoNameTest, TheEditMenuSaysWhatUndoAndRedoTakeInEveryLocale) {
       {kEnglishLocale, "Undo Save Kinsoku Set \"Mine\"", "Redo Apply Kinsoku Set \"Japanese Soft\""},
       {kJapaneseLocale, "禁則処理セット「Mine」の保存を取り消し", "禁則処理セット「弱い禁則」の適用をやり直し"},
       {kKoreanLocale, "금칙 세트 “Mine” 저장 실행 취소", "금칙 세트 “일본어 약한 금칙” 적용 다시 실행"},
-      {kSimplifiedChineseLocale, "撤销保存禁则集“Mine”", "重做应用禁则集“日文弱禁则”"},
-      {kTraditionalChineseLocale, "復原儲存禁則集「Mine」", "重做套用禁則集「日文弱禁則」"},
+      {kSimplifiedChineseLocale, "撤销保存避头尾集“Mine”", "重做应用避头尾集“日文弱禁则”"},
+      {kTraditionalChineseLocale, "復原儲存避頭尾集「Mine」", "重做套用避頭尾集「日文弱禁則」"},
   };
   for (const Case& c : cases) {
     session().Service<Translations>().SetLocale(c.fLocale);

@@ -5,8 +5,6 @@
 // unless it is a name that is the same in every language; and none shows a mnemonic marker.
 #include <gtest/gtest.h>
 
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <cctype>
 #include <map>
@@ -18,6 +16,7 @@
 #include "IKinsokuDlgSetManager.h"
 #include "IWidgetData.h"
 #include "KinsokuDlgID.h"
+#include "TextRecorder.h"
 #include "doc/Document.h"
 #include "doc/Documents.h"
 #include "qt/DialogRenderer.h"
@@ -32,66 +31,6 @@
 #include "ui/WidgetTree.h"
 
 namespace {
-
-// A paint engine that keeps the texts drawn through it, each with where it starts on the device.
-class TextRecordingEngine : public QPaintEngine {
- public:
-  struct Drawn {
-    QPointF fAt;
-    QString fText;
-  };
-  TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-  void drawPath(const QPainterPath&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    fDrawn.push_back({painter()->transform().map(p), item.text()});
-  }
-  Type type() const override { return QPaintEngine::User; }
-
-  std::vector<Drawn> fDrawn;
-};
-
-// A device of one unit per view unit that paints into the engine above.
-class TextRecorder : public QPaintDevice {
- public:
-  QPaintEngine* paintEngine() const override { return &fEngine; }
-  const std::vector<TextRecordingEngine::Drawn>& Drawn() const { return fEngine.fDrawn; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-      case PdmHeight:
-        return 2000;
-      case PdmWidthMM:
-      case PdmHeightMM:
-        return 529;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return INT_MAX;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-      default:
-        return QPaintDevice::metric(m);
-    }
-  }
-
- private:
-  mutable TextRecordingEngine fEngine;
-};
 
 // What one locale shows: the texts by where they are ("editor/NewButton", "alert 2/button 1"), and
 // whether any of them kept a marker or had to be cut short.
@@ -146,7 +85,7 @@ class EveryLocaleTest : public HostFixture {
       QPainter painter(&device);
       DialogRenderer(1).Paint(painter, dialog);
     }
-    for (const auto& drawn : device.Drawn()) {
+    for (const auto& drawn : device.Texts()) {
       Boss* widget = EventDispatcher::HitTest(dialog, PMPoint{drawn.fAt.x(), drawn.fAt.y()});
       ASSERT_NE(widget, nullptr) << drawn.fText.toStdString();
       if (session().Classes().IsA(widget->GetClass(), kHostedWidgetBoss)) continue;  // a table's characters

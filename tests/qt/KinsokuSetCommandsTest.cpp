@@ -177,7 +177,7 @@ TEST_F(KinsokuSetCommandsTest, ImportKinsokuSetsImportsTheChosenSetsOfAnotherDoc
 TEST_F(KinsokuSetCommandsTest, TheChooserListsEachSetWithItsClassLengthsAllChecked) {
   const std::vector<KinsokuSetValues> sets = {{U"Newspaper", {U"、。", U"「", U"", U"—…‥"}},
                                               {U"Latin", {U".,;", U"", U"", U""}}};
-  QtImportSetsDialog dialog(sets, Path("source.kdoc"), fWindow);
+  QtImportSetsDialog dialog(session(), sets, Path("source.kdoc"), fWindow);
   QTreeWidget* list = dialog.SetList();
   ASSERT_EQ(list->topLevelItemCount(), 2);
   QStringList first;

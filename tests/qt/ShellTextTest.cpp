@@ -275,11 +275,12 @@ TEST_F(ShellTextTest, TheEditMenuSaysWhatTheEditorsStepsWereInTheLocale) {
   EXPECT_EQ(Action(Command::kUndo)->text(), "&Undo Save Kinsoku Set \"Newspaper\"");
   EXPECT_EQ(Action(Command::kRedo)->text(), "&Redo Apply Kinsoku Set \"Japanese Soft\"");
 
-  // In Japanese: the built-in set's name translated, the user's as typed.
+  // In Japanese: the built-in set's name translated, the user's as typed; the mnemonic where
+  // Japanese menus put it.
   session().Service<Translations>().SetLocale(kJapaneseLocale);
   fWindow->RefreshFromModel();
-  EXPECT_EQ(Action(Command::kUndo)->text().toStdString(), "&禁則処理セット「Newspaper」の保存を取り消し");
-  EXPECT_EQ(Action(Command::kRedo)->text().toStdString(), "&禁則処理セット「弱い禁則」の適用をやり直し");
+  EXPECT_EQ(Action(Command::kUndo)->text().toStdString(), "禁則処理セット「Newspaper」の保存を取り消し(&U)");
+  EXPECT_EQ(Action(Command::kRedo)->text().toStdString(), "禁則処理セット「弱い禁則」の適用をやり直し(&R)");
 
   // An "&" in a set's name is shown, not taken for a mnemonic.
   session().Service<Translations>().SetLocale(kEnglishLocale);

@@ -14,8 +14,9 @@ class IKinsokuTableUtils : public IKedUnknown {
   // The object that owns the kinsoku tables now: the front document, or, with no document open,
   // the defaults' workspace. Counted; nil when neither is there.
   virtual IKedUnknown* QueryKinsokuTableOwner() const = 0;
-  // Turns name into the proposed name of a new set: name followed by " copy", or " copy 2",
-  // " copy 3"…, the first that no table of list has. A nil list proposes name + " copy".
+  // Turns name into the proposed name of a new set: name as a copy of it is named in the
+  // user-interface locale, "name copy", or "name copy 2", "name copy 3"… ("name のコピー 2" in
+  // Japanese), the first that no table of list has. A nil list proposes the first.
   // translate: name is translated first when it is a key of the string tables.
   virtual void MakeNewTableName(IKinsokuTableList* list, KedString& name, bool16 translate) const = 0;
   // Whether a document can store name as a set's name: 1 to 255 characters, none of them a
