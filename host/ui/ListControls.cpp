@@ -8,6 +8,8 @@
 // when the strings changed and notification was asked for. Every entry can be chosen, the
 // separator "-" included. Up and Down choose the neighbouring entry of the focused list.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CEventHandler.h"
@@ -53,33 +55,52 @@ class DropDownListControllerImpl : public CKedPart<IDropDownListController> {
   int32 fSelected = -1;
 };
 
+// The strings' characters follow each other in one buffer, so that adding a string copies its
+// characters and allocates nothing once the buffer has grown; an entry says where its text lies.
 class StringListControlDataImpl : public CKedPart<IStringListControlData> {
  public:
   using CKedPart::CKedPart;
   void AddString(const KedString& s, int32 position, bool16 invalidate, bool16 notify) override {
-    if (position < 0 || position >= Length()) position = Length();
-    fStrings.insert(fStrings.begin() + position, s);
-    // The selection lies before an entry appended, so only an insertion can move it.
-    if (position < Length() - 1)
+    const Entry entry{fChars.size(), s.Chars().size(), s.IsTranslatable()};
+    fChars += s.Chars();
+    if (position < 0 || position >= Length()) {
+      fEntries.push_back(entry);
+    } else {
+      fEntries.insert(fEntries.begin() + position, entry);
+      // The selection lies before an entry appended, so only an insertion can move it.
       if (auto* controller = Controller()) controller->Inserted(position);
+    }
     Changed(invalidate, notify);
   }
   void Clear(bool16 invalidate, bool16 notify) override {
-    fStrings.clear();
+    fEntries.clear();
+    fChars.clear();
     if (auto* controller = Controller()) controller->Cleared();
     Changed(invalidate, notify);
   }
-  int32 Length() const override { return int32(fStrings.size()); }
+  int32 Length() const override { return int32(fEntries.size()); }
   KedString GetString(int32 index) const override {
-    return index >= 0 && index < Length() ? fStrings[size_t(index)] : KedString();
+    if (index < 0 || index >= Length()) return KedString();
+    KedString s{WideString(std::u32string(Text(fEntries[size_t(index)])))};
+    s.SetTranslatable(fEntries[size_t(index)].fTranslatable);
+    return s;
   }
   int32 GetIndex(const KedString& s, bool16) const override {
-    for (int32 i = 0; i < Length(); ++i)
-      if (fStrings[size_t(i)] == s) return i;
+    const std::u32string_view wanted = s.Chars();
+    for (size_t i = 0; i < fEntries.size(); ++i)
+      if (fEntries[i].fLength == wanted.size() && Text(fEntries[i]) == wanted) return int32(i);
     return -1;
   }
 
  private:
+  struct Entry {
+    size_t fStart;
+    size_t fLength;
+    bool16 fTranslatable;
+  };
+  std::u32string_view Text(const Entry& entry) const {
+    return std::u32string_view(fChars).substr(entry.fStart, entry.fLength);
+  }
   DropDownListControllerImpl* Controller() const {
     return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(Owner())->Peek(IID_IDROPDOWNLISTCONTROLLER));
   }
@@ -90,7 +111,8 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
         subject->Change(kStringListChangedMessage, IID_ISTRINGLISTCONTROLDATA, this);
     }
   }
-  std::vector<KedString> fStrings;
+  std::u32string fChars;
+  std::vector<Entry> fEntries;
 };
 
 class DropDownEventHandler : public CEventHandler {

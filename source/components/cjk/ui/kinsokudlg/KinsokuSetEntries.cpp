@@ -13,9 +13,10 @@ void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager,
   IDataBase* db = list->GetDataBase();
   std::vector<KinsokuSetEntry> others;  // the built-in sets: a few
   bool anyEditable = false;
+  // One entry for every set: its name's storage is reused, so that a name is copied, not allocated.
+  KinsokuSetEntry set;
   for (int32 i = 0; i < list->GetTableCount(); ++i) {
     const UID uid = list->GetNthTableUID(i);
-    KinsokuSetEntry set;
     InterfacePtr<IKinsokuTable> table(db ? static_cast<IKinsokuTable*>(db->Instantiate(uid, IID_IKINSOKUTABLE))
                                          : nullptr);
     set.fEditable = table ? table->IsEditable() : kFalse;
@@ -24,16 +25,19 @@ void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager,
                                     : db  ? static_cast<ISetNameData*>(db->Instantiate(uid, IID_ISETNAMEDATA))
                                           : nullptr);
     if (name) {
-      set.fName = name->GetName();
+      name->ReadName(&set.fName);
       set.fUID = uid;
+    } else {
+      set.fName = KedString();
+      set.fUID = 0;
     }
     if (set.fEditable) {
       anyEditable = true;
       add(&set);
     } else {
-      others.push_back(std::move(set));
+      others.push_back(set);
     }
   }
   if (anyEditable) add(nullptr);
-  for (KinsokuSetEntry& set : others) add(&set);
+  for (KinsokuSetEntry& other : others) add(&other);
 }
