@@ -8,6 +8,7 @@
 // when the strings changed and notification was asked for. Every entry can be chosen, the
 // separator "-" included. Up and Down choose the neighbouring entry of the focused list.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,17 @@ class DropDownListControllerImpl : public CKedPart<IDropDownListController> {
   int32 fSelected = -1;
 };
 
-// The strings' characters follow each other in one buffer, so that adding a string copies its
-// characters and allocates nothing once the buffer has grown; an entry says where its text lies.
+// The strings' characters lie in blocks, one string after another, so that adding a string copies
+// its characters and allocates only when a block is full, moving nothing that is there already;
+// an entry says where its text lies.
 class StringListControlDataImpl : public CKedPart<IStringListControlData> {
  public:
   using CKedPart::CKedPart;
   void AddString(const KedString& s, int32 position, bool16 invalidate, bool16 notify) override {
-    const Entry entry{fChars.size(), s.Chars().size(), s.IsTranslatable()};
-    fChars += s.Chars();
+    const std::u32string_view text = s.Chars();
+    if (size_t(fBlockEnd - fFree) < text.size()) NewBlock(text.size());
+    const Entry entry{fFree, uint32(text.size()), s.IsTranslatable()};
+    fFree = std::copy(text.begin(), text.end(), fFree);
     if (position < 0 || position >= Length()) {
       fEntries.push_back(entry);
     } else {
@@ -74,15 +78,17 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
   }
   void Clear(bool16 invalidate, bool16 notify) override {
     fEntries.clear();
-    fChars.clear();
+    fBlocks.clear();
+    fFree = fBlockEnd = nullptr;
     if (auto* controller = Controller()) controller->Cleared();
     Changed(invalidate, notify);
   }
   int32 Length() const override { return int32(fEntries.size()); }
   KedString GetString(int32 index) const override {
     if (index < 0 || index >= Length()) return KedString();
-    KedString s{WideString(std::u32string(Text(fEntries[size_t(index)])))};
-    s.SetTranslatable(fEntries[size_t(index)].fTranslatable);
+    const Entry& entry = fEntries[size_t(index)];
+    KedString s{WideString(std::u32string(Text(entry)))};
+    s.SetTranslatable(entry.fTranslatable);
     return s;
   }
   int32 GetIndex(const KedString& s, bool16) const override {
@@ -93,13 +99,19 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
   }
 
  private:
+  static constexpr size_t kBlockChars = 4096;
   struct Entry {
-    size_t fStart;
-    size_t fLength;
+    const char32_t* fChars;
+    uint32 fLength;
     bool16 fTranslatable;
   };
-  std::u32string_view Text(const Entry& entry) const {
-    return std::u32string_view(fChars).substr(entry.fStart, entry.fLength);
+  static std::u32string_view Text(const Entry& entry) { return std::u32string_view(entry.fChars, entry.fLength); }
+  // A block with room for at least count characters becomes the one that strings go into.
+  void NewBlock(size_t count) {
+    const size_t size = std::max(kBlockChars, count);
+    fBlocks.push_back(std::make_unique_for_overwrite<char32_t[]>(size));
+    fFree = fBlocks.back().get();
+    fBlockEnd = fFree + size;
   }
   DropDownListControllerImpl* Controller() const {
     return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(Owner())->Peek(IID_IDROPDOWNLISTCONTROLLER));
@@ -111,7 +123,9 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
         subject->Change(kStringListChangedMessage, IID_ISTRINGLISTCONTROLDATA, this);
     }
   }
-  std::u32string fChars;
+  std::vector<std::unique_ptr<char32_t[]>> fBlocks;
+  char32_t* fFree = nullptr;      // where the next string's characters go, in the last block
+  char32_t* fBlockEnd = nullptr;  // the end of the last block
   std::vector<Entry> fEntries;
 };
 
