@@ -1,6 +1,7 @@
 #include "doc/Database.h"
 
 #include <string>
+#include <utility>
 
 #include "KedAssert.h"
 #include "doc/RecordState.h"
@@ -13,12 +14,11 @@ constexpr const char* kSource = "host/doc/Database";
 Database::Database(Session& session) : fSession(session) {}
 
 Database::~Database() {
-  auto records = std::move(fRecords);
-  fRecords.clear();
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    it->second->SetRecord(nullptr, 0);
-    it->second->Release();
-  }
+  const RecordIndex records = std::exchange(fRecords, RecordIndex());
+  records.ForEachReversed([](UID, Boss* boss) {
+    boss->SetRecord(nullptr, 0);
+    boss->Release();
+  });
 }
 
 IKedUnknown* Database::Instantiate(UID uid, PMIID iid) {
@@ -32,22 +32,18 @@ ClassID Database::GetClass(UID uid) const {
   return b ? b->GetClass() : kInvalidClass;
 }
 
-Boss* Database::Peek(UID uid) const {
-  auto it = fRecords.find(uid);
-  return it == fRecords.end() ? nullptr : it->second;
-}
-
 std::vector<Database::RecordInfo> Database::Records() const {
   std::vector<RecordInfo> out;
-  out.reserve(fRecords.size());
-  for (const auto& [uid, boss] : fRecords) out.push_back(RecordInfo{uid, boss->GetClass()});
+  out.reserve(fRecords.Size());
+  fRecords.ForEach([&](UID uid, Boss* boss) { out.push_back(RecordInfo{uid, boss->GetClass()}); });
   return out;
 }
 
 std::vector<UID> Database::RecordsOfClass(ClassID cls) const {
   std::vector<UID> out;
-  for (const auto& [uid, boss] : fRecords)
+  fRecords.ForEach([&](UID uid, Boss* boss) {
     if (boss->GetClass() == cls) out.push_back(uid);
+  });
   return out;
 }
 
@@ -65,7 +61,7 @@ UID Database::NewRecord(ClassID cls) {
   UID uid = fNextUID++;
   fHistory.NoteBefore(uid, cls, std::nullopt);
   boss->SetRecord(this, uid);
-  fRecords[uid] = boss;
+  fRecords.Set(uid, boss);
   ++fWriteCount;
   EndSequence();
   return uid;
@@ -78,16 +74,15 @@ UID Database::NewRoot(ClassID cls) {
 }
 
 void Database::DeleteRecord(UID uid) {
-  auto it = fRecords.find(uid);
-  if (it == fRecords.end()) return;
+  Boss* boss = fRecords.Find(uid);
+  if (!boss) return;
   if (uid == fRootUID) {
     KedReportAssertion("the root record of a database cannot be deleted", kSource, __LINE__);
     return;
   }
   BeginSequence();
   NoteBefore(uid);
-  Boss* boss = it->second;
-  fRecords.erase(it);
+  fRecords.Erase(uid);
   boss->SetRecord(nullptr, 0);
   boss->Release();
   ++fWriteCount;
@@ -95,7 +90,7 @@ void Database::DeleteRecord(UID uid) {
 }
 
 bool Database::LoadRecord(UID uid, ClassID cls, const std::string& state) {
-  if (uid == 0 || fRecords.count(uid)) return false;
+  if (uid == 0 || fRecords.Contains(uid)) return false;
   Boss* boss = Boss::Create(fSession, cls);
   if (!boss) return false;
   auto* rs = boss->Get<IRecordState>();
@@ -104,14 +99,14 @@ bool Database::LoadRecord(UID uid, ClassID cls, const std::string& state) {
     return false;
   }
   boss->SetRecord(this, uid);
-  fRecords[uid] = boss;
+  fRecords.Set(uid, boss);
   ++fWriteCount;
   if (uid >= fNextUID) fNextUID = uid + 1;
   return true;
 }
 
 void Database::SetNextUID(UID uid) {
-  UID floor = fRecords.empty() ? 1 : fRecords.rbegin()->first + 1;
+  UID floor = fRecords.Empty() ? 1 : fRecords.Highest() + 1;
   fNextUID = uid < floor ? floor : uid;
 }
 
@@ -140,7 +135,7 @@ void Database::EndSequence() {
 }
 
 void Database::PreDirty(UID uid) {
-  if (fRestoring || !fRecords.count(uid)) return;
+  if (fRestoring || !fRecords.Contains(uid)) return;
   BeginSequence();
   NoteBefore(uid);
   EndSequence();
@@ -192,21 +187,19 @@ bool Database::Redo() {
 }
 
 void Database::Apply(const RecordChange& change, const std::optional<std::string>& state) {
-  auto it = fRecords.find(change.fUID);
+  Boss* boss = fRecords.Find(change.fUID);
   if (!state) {
-    if (it == fRecords.end()) return;
-    Boss* boss = it->second;
-    fRecords.erase(it);
+    if (!boss) return;
+    fRecords.Erase(change.fUID);
     boss->SetRecord(nullptr, 0);
     boss->Release();
     return;
   }
-  Boss* boss = it == fRecords.end() ? nullptr : it->second;
   if (!boss) {
     boss = Boss::Create(fSession, change.fClass);
     if (!boss) return;  // reported by Create
     boss->SetRecord(this, change.fUID);
-    fRecords[change.fUID] = boss;
+    fRecords.Set(change.fUID, boss);
   }
   auto* rs = boss->Get<IRecordState>();
   if (rs && !rs->Restore(*state))

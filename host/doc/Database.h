@@ -11,12 +11,12 @@
 // - Undo and Redo are refused (reported) while a sequence is open.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "IDataBase.h"
+#include "doc/RecordIndex.h"
 #include "doc/UndoHistory.h"
 #include "runtime/Boss.h"
 
@@ -37,7 +37,7 @@ class Database final : public IDataBase {
   // Counted; nil for an unknown UID or an interface the record lacks.
   IKedUnknown* Instantiate(UID uid, PMIID iid) override;
   UID GetRootUID() const override { return fRootUID; }
-  bool16 IsValidUID(UID uid) const override { return fRecords.count(uid) ? kTrue : kFalse; }
+  bool16 IsValidUID(UID uid) const override { return fRecords.Contains(uid) ? kTrue : kFalse; }
   ClassID GetClass(UID uid) const override;
 
   Session& GetSession() const { return fSession; }
@@ -53,7 +53,7 @@ class Database final : public IDataBase {
   // Deletes a record (undoably). The boss lives on while others hold it, but is no record any more.
   void DeleteRecord(UID uid);
   // The record's boss, not counted; nil when there is none.
-  Boss* Peek(UID uid) const;
+  Boss* Peek(UID uid) const { return fRecords.Find(uid); }
   template <class T>
   T* Get(UID uid) const {
     Boss* b = Peek(uid);
@@ -116,7 +116,7 @@ class Database final : public IDataBase {
   void Changed();
 
   Session& fSession;
-  std::map<UID, Boss*> fRecords;
+  RecordIndex fRecords;
   UID fRootUID = 0;
   UID fNextUID = 1;
   mutable int64 fInstantiateCount = 0;

@@ -72,18 +72,12 @@ IKedUnknown* Boss::Make(Entry& e) const {
   return e.fImpl;
 }
 
-IKedUnknown* Boss::Peek(PMIID iid) const {
-  if (iid == IID_IKEDUNKNOWN) return const_cast<Boss*>(this);
-  if (fDestroying) return nullptr;
-  for (auto& e : fEntries) {
-    if (e.fIID == iid) return e.fImpl ? e.fImpl : Make(e);
-  }
-  return nullptr;
-}
-
 IKedUnknown* Boss::QueryInterface(PMIID iid) const {
   IKedUnknown* p = Peek(iid);
-  if (p) AddRef();
+  if (p) {
+    ++fRefCount;
+    fSession.Account().ReferenceAdded();
+  }
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "IKedUnknown.h"
+#include "KedHostIDs.h"
 
 class Session;
 struct ImplementationFactory;
@@ -29,7 +30,13 @@ class Boss final : public IKedUnknown {
   Session& GetSession() const { return fSession; }
   int32 GetRefCount() const { return fRefCount; }
   // An implementation without counting; nil if absent. For the host's own wiring.
-  IKedUnknown* Peek(PMIID iid) const;
+  IKedUnknown* Peek(PMIID iid) const {
+    if (iid == IID_IKEDUNKNOWN) return const_cast<Boss*>(this);
+    if (fDestroying) return nullptr;
+    for (auto& e : fEntries)
+      if (e.fIID == iid) return e.fImpl ? e.fImpl : Make(e);
+    return nullptr;
+  }
   template <class T>
   T* Get() const {
     return static_cast<T*>(Peek(T::kDefaultIID));

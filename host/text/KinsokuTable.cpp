@@ -82,15 +82,22 @@ std::shared_ptr<const KinsokuClassTable> KinsokuTable::ClassTable() const {
 }
 
 bool KinsokuTableName::IsBuiltIn() const {
-  Boss* boss = Boss::Of(Owner());
-  auto* table = boss ? boss->Get<IKinsokuTable>() : nullptr;
-  return table && !table->IsEditable();
+  if (!fTable) {
+    Boss* boss = Boss::Of(Owner());
+    fTable = boss ? boss->Get<IKinsokuTable>() : nullptr;
+  }
+  return fTable && !fTable->IsEditable();
 }
 
 KedString KinsokuTableName::GetName() const {
   KedString name{WideString(fName)};
   name.SetTranslatable(IsBuiltIn() ? kTrue : kFalse);
   return name;
+}
+
+void KinsokuTableName::ReadName(KedString* name) const {
+  name->Assign(fName);
+  name->SetTranslatable(IsBuiltIn() ? kTrue : kFalse);
 }
 
 void KinsokuTableName::SetName(const KedString& name) {

@@ -42,6 +42,7 @@ class KinsokuTableName : public CKedPart<ISetNameData>, public RecordPart {
  public:
   using CKedPart::CKedPart;
   KedString GetName() const override;
+  void ReadName(KedString* name) const override;
   // Refused (reported) for a built-in table; the name is kept unmarked.
   void SetName(const KedString& name) override;
   const std::u32string& Chars() const { return fName; }
@@ -52,4 +53,6 @@ class KinsokuTableName : public CKedPart<ISetNameData>, public RecordPart {
  private:
   bool IsBuiltIn() const;
   std::u32string fName;
+  // The table of the same record, found on first use: it lives as long as this part does.
+  mutable const IKinsokuTable* fTable = nullptr;
 };

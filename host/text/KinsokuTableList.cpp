@@ -27,9 +27,9 @@ int32 KinsokuTableList::GetTableCount() const {
 }
 
 UID KinsokuTableList::GetNthTableUID(int32 index) const {
-  if (index < 0 || index >= GetTableCount()) return kInvalidUID;
-  auto i = size_t(index);
-  return i < fUser.size() ? fUser[i] : fBuiltIn[i - fUser.size()];
+  const auto i = size_t(index);  // a negative index becomes one past every list
+  if (i < fUser.size()) return fUser[i];
+  return i - fUser.size() < fBuiltIn.size() ? fBuiltIn[i - fUser.size()] : kInvalidUID;
 }
 
 IDataBase* KinsokuTableList::GetDataBase() const {

@@ -1,9 +1,9 @@
 // The host's dialog (IDialog, kDialogImpl) on the dialog's own boss.
 //
-// Opening: the dialog becomes the front dialog; then, in the host's order, every observer of the
-// tree (the dialog's own first, then its widgets in layout order) gets AutoAttach, and after that
-// the controller's InitializeDialogFields (DialogStack::OpenOrder can swap the two for tests). Then
-// the first edit box (layout order) that can take it gets the key focus.
+// Opening: the dialog becomes the front dialog; then, in the host's order, the controller's
+// InitializeDialogFields, and after that every observer of the tree (the dialog's own first, then
+// its widgets in layout order) gets AutoAttach (DialogStack::OpenOrder can swap the two for tests).
+// Then the first edit box (layout order) that can take it gets the key focus.
 // OK (front dialog only): ValidateDialogFields; a non-zero answer keeps the dialog open, and when
 // it names an edit box, that box gets the key focus with its text selected (other widgets at fault
 // are left as they are: moving the focus into a character table would change the current class);

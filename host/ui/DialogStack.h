@@ -15,9 +15,10 @@ class Boss;
 
 class DialogStack : public SessionService {
  public:
-  // Which comes first when a dialog opens: the observers' AutoAttach (the host's order) or the
-  // controller's InitializeDialogFields. The other order is kept for tests that prove both end
-  // in the same state.
+  // Which comes first when a dialog opens: the controller's InitializeDialogFields (the host's
+  // order, so that the observers attach to fields that hold what the dialog opens with, and fill
+  // themselves once) or the observers' AutoAttach. The other order is kept for tests that prove
+  // both end in the same state.
   enum class OpenOrder { kAttachThenInitialize, kInitializeThenAttach };
   enum class Change { kOpened, kClosed };
   using Listener = std::function<void(Boss* dialog, Change change)>;
@@ -58,7 +59,7 @@ class DialogStack : public SessionService {
   Session& fSession;
   std::vector<Boss*> fBuilt;  // counted
   std::vector<Boss*> fOpen;   // counted, front first
-  OpenOrder fOrder = OpenOrder::kAttachThenInitialize;
+  OpenOrder fOrder = OpenOrder::kInitializeThenAttach;
   std::map<int, Listener> fListeners;
   int fNextListener = 1;
 };

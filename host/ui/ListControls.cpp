@@ -8,6 +8,9 @@
 // when the strings changed and notification was asked for. Every entry can be chosen, the
 // separator "-" included. Up and Down choose the neighbouring entry of the focused list.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CEventHandler.h"
@@ -53,33 +56,63 @@ class DropDownListControllerImpl : public CKedPart<IDropDownListController> {
   int32 fSelected = -1;
 };
 
+// The strings' characters lie in blocks, one string after another, so that adding a string copies
+// its characters and allocates only when a block is full, moving nothing that is there already;
+// an entry says where its text lies.
 class StringListControlDataImpl : public CKedPart<IStringListControlData> {
  public:
   using CKedPart::CKedPart;
   void AddString(const KedString& s, int32 position, bool16 invalidate, bool16 notify) override {
-    if (position < 0 || position >= Length()) position = Length();
-    fStrings.insert(fStrings.begin() + position, s);
-    // The selection lies before an entry appended, so only an insertion can move it.
-    if (position < Length() - 1)
+    const std::u32string_view text = s.Chars();
+    if (size_t(fBlockEnd - fFree) < text.size()) NewBlock(text.size());
+    const Entry entry{fFree, uint32(text.size()), s.IsTranslatable()};
+    fFree = std::copy(text.begin(), text.end(), fFree);
+    if (position < 0 || position >= Length()) {
+      fEntries.push_back(entry);
+    } else {
+      fEntries.insert(fEntries.begin() + position, entry);
+      // The selection lies before an entry appended, so only an insertion can move it.
       if (auto* controller = Controller()) controller->Inserted(position);
+    }
     Changed(invalidate, notify);
   }
   void Clear(bool16 invalidate, bool16 notify) override {
-    fStrings.clear();
+    fEntries.clear();
+    fBlocks.clear();
+    fFree = fBlockEnd = nullptr;
     if (auto* controller = Controller()) controller->Cleared();
     Changed(invalidate, notify);
   }
-  int32 Length() const override { return int32(fStrings.size()); }
+  int32 Length() const override { return int32(fEntries.size()); }
   KedString GetString(int32 index) const override {
-    return index >= 0 && index < Length() ? fStrings[size_t(index)] : KedString();
+    if (index < 0 || index >= Length()) return KedString();
+    const Entry& entry = fEntries[size_t(index)];
+    KedString s{WideString(std::u32string(Text(entry)))};
+    s.SetTranslatable(entry.fTranslatable);
+    return s;
   }
   int32 GetIndex(const KedString& s, bool16) const override {
-    for (int32 i = 0; i < Length(); ++i)
-      if (fStrings[size_t(i)] == s) return i;
+    const std::u32string_view wanted = s.Chars();
+    for (size_t i = 0; i < fEntries.size(); ++i)
+      if (fEntries[i].fLength == wanted.size() && Text(fEntries[i]) == wanted) return int32(i);
     return -1;
   }
 
  private:
+  static constexpr size_t kBlockChars = 4096;
+  struct Entry {
+    const char32_t* fChars;
+    uint32 fLength;
+    bool16 fTranslatable;
+  };
+  static std::u32string_view Text(const Entry& entry) { return std::u32string_view(entry.fChars, entry.fLength); }
+  // A block with room for at least count characters becomes the one that strings go into.
+  void NewBlock(size_t count) {
+    const size_t size = std::max(kBlockChars, count);
+    fBlocks.push_back(std::make_unique_for_overwrite<char32_t[]>(size));
+    fFree = fBlocks.back().get();
+    fBlockEnd = fFree + size;
+  }
   DropDownListControllerImpl* Controller() const {
     return dynamic_cast<DropDownListControllerImpl*>(Boss::Of(Owner())->Peek(IID_IDROPDOWNLISTCONTROLLER));
   }
@@ -90,7 +123,10 @@ class StringListControlDataImpl : public CKedPart<IStringListControlData> {
         subject->Change(kStringListChangedMessage, IID_ISTRINGLISTCONTROLDATA, this);
     }
   }
-  std::vector<KedString> fStrings;
+  std::vector<std::unique_ptr<char32_t[]>> fBlocks;
+  char32_t* fFree = nullptr;      // where the next string's characters go, in the last block
+  char32_t* fBlockEnd = nullptr;  // the end of the last block
+  std::vector<Entry> fEntries;
 };
 
 class DropDownEventHandler : public CEventHandler {

@@ -30,6 +30,8 @@ class WideString {
   // Removes up to count characters from position pos; out-of-range parts are ignored.
   void Remove(int32 pos, int32 count);
   void Clear() { fChars.clear(); }
+  // Replaces the text by chars, in the storage the string has when it is large enough.
+  void Assign(std::u32string_view chars) { fChars.assign(chars); }
 
   const std::u32string& Chars() const { return fChars; }
   std::u16string GetUTF16() const;
@@ -61,8 +63,12 @@ inline void WideString::Remove(int32 pos, int32 count) {
   fChars.erase(size_t(pos), size_t(count));
 }
 
-inline std::u16string WideString::GetUTF16() const { return EncodeUTF16(fChars); }
-inline std::string WideString::GetUTF8() const { return EncodeUTF8(fChars); }
+inline std::u16string WideString::GetUTF16() const {
+  return EncodeUTF16(fChars);
+}
+inline std::string WideString::GetUTF8() const {
+  return EncodeUTF8(fChars);
+}
 
 inline std::u32string DecodeUTF8(std::string_view s) {
   std::u32string out;
