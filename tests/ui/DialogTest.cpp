@@ -135,13 +135,13 @@ class DialogTest : public UiTest {
   }
 };
 
-TEST_F(DialogTest, OpeningAttachesEveryObserverInLayoutOrderThenInitializes) {
+TEST_F(DialogTest, OpeningInitializesThenAttachesEveryObserverInLayoutOrder) {
   Boss* d = MakeObserved("D");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(DialogIn(d)->GetState(), IDialog::kBuilding);
   EXPECT_TRUE(Log().empty()) << "building calls no hook";
   DialogIn(d)->Open();
-  EXPECT_EQ(Log(), Concat({Attached("D"), {"init:D"}}));
+  EXPECT_EQ(Log(), Concat({{"init:D"}, Attached("D")}));
   EXPECT_EQ(DialogIn(d)->GetState(), IDialog::kOpen);
   EXPECT_EQ(dialogs().Front(), d);
   EXPECT_EQ(KeyFocus::Holder(d), Find(d, "D.Edit")) << "the first edit box has the key focus";
@@ -150,12 +150,12 @@ TEST_F(DialogTest, OpeningAttachesEveryObserverInLayoutOrderThenInitializes) {
   EXPECT_EQ(Seen().fOwnerDialog, "none") << "a dialog without a parent view has no owner";
 }
 
-TEST_F(DialogTest, TheOtherOpeningOrderInitializesFirst) {
-  dialogs().SetOpenOrder(DialogStack::OpenOrder::kInitializeThenAttach);
+TEST_F(DialogTest, TheOtherOpeningOrderAttachesFirst) {
+  dialogs().SetOpenOrder(DialogStack::OpenOrder::kAttachThenInitialize);
   Boss* d = MakeObserved("D");
   ASSERT_NE(d, nullptr);
   DialogIn(d)->Open();
-  EXPECT_EQ(Log(), Concat({{"init:D"}, Attached("D")}));
+  EXPECT_EQ(Log(), Concat({Attached("D"), {"init:D"}}));
 }
 
 TEST_F(DialogTest, OKValidatesAndClosesWhenValidationAnswersZero) {
