@@ -43,6 +43,12 @@ UID KinsokuTableList::GetTableUIDByName(const KedString& name) const {
   return db ? fNames.Find(*this, *db, name) : kInvalidUID;
 }
 
+const std::vector<KinsokuTableSummary>& KinsokuTableList::GetTableSummaries() const {
+  static const std::vector<KinsokuTableSummary> kNone;
+  Database* db = Database::From(GetDataBase());
+  return db ? fNames.Summaries(*this, *db) : kNone;
+}
+
 void KinsokuTableList::AddUserTable(UID table) {
   if (Contains(table)) return;
   RecordWrite write(this);

@@ -30,6 +30,7 @@ class KinsokuTableList : public CKedPart<IKinsokuTableList>, public RecordPart {
   UID GetTableUIDByName(const KedString& name) const override;
   UID GetDefaultTableUID() const override { return fDefault; }
   IDataBase* GetDataBase() const override;
+  const std::vector<KinsokuTableSummary>& GetTableSummaries() const override;
 
   // The host's list of a root record (nil when the boss has none of ours).
   static KinsokuTableList* Of(const Boss* owner);

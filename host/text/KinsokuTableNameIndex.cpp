@@ -5,9 +5,18 @@
 #include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
 
-UID KinsokuTableNameIndex::Find(const KinsokuTableList& list, Database& db, const KedString& name) {
+void KinsokuTableNameIndex::Refresh(const KinsokuTableList& list, Database& db) {
   const Translations& translations = db.GetSession().Service<Translations>();
   if (fDatabase != &db || fWrites != db.WriteCount() || fTranslations != translations.Generation()) Gather(list, db);
+}
+
+const std::vector<KinsokuTableSummary>& KinsokuTableNameIndex::Summaries(const KinsokuTableList& list, Database& db) {
+  Refresh(list, db);
+  return fSummaries;
+}
+
+UID KinsokuTableNameIndex::Find(const KinsokuTableList& list, Database& db, const KedString& name) {
+  Refresh(list, db);
   if (auto it = fByName.find(name.Chars()); it != fByName.end()) return it->second;
   if (auto it = fByTranslatedName.find(name.GetUTF8()); it != fByTranslatedName.end()) return it->second;
   return kInvalidUID;
@@ -16,15 +25,25 @@ UID KinsokuTableNameIndex::Find(const KinsokuTableList& list, Database& db, cons
 void KinsokuTableNameIndex::Gather(const KinsokuTableList& list, Database& db) {
   fByName.clear();
   fByTranslatedName.clear();
+  fSummaries.clear();
   auto nameOf = [&](UID uid) {
     auto* data = db.Get<ISetNameData>(uid);
     return data ? data->GetName() : KedString();
   };
   // emplace keeps the first of a name, as a pass in list order finds it.
-  for (int32 i = 0; i < list.GetTableCount(); ++i) {
+  const int32 count = list.GetTableCount();
+  fSummaries.reserve(size_t(count));
+  for (int32 i = 0; i < count; ++i) {
     const UID uid = list.GetNthTableUID(i);
-    KedString name = nameOf(uid);
-    if (!name.IsEmpty()) fByName.emplace(name.Chars(), uid);
+    auto* data = db.Get<ISetNameData>(uid);
+    auto* table = db.Get<IKinsokuTable>(uid);
+    KinsokuTableSummary& summary = fSummaries.emplace_back();
+    summary.fEditable = table ? table->IsEditable() : kFalse;
+    if (data) {
+      summary.fUID = uid;
+      summary.fName = data->GetName();
+    }
+    if (!summary.fName.IsEmpty()) fByName.emplace(summary.fName.Chars(), uid);
   }
   const Translations& translations = db.GetSession().Service<Translations>();
   for (UID uid : list.BuiltInTables()) fByTranslatedName.emplace(translations.Translate(nameOf(uid).GetUTF8()), uid);

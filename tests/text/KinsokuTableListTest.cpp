@@ -131,7 +131,7 @@ UID PlainLookup(IKinsokuTableList* list, Translations& translations, const std::
   return kInvalidUID;
 }
 
-TEST_F(KinsokuTableListTest, LookupFollowsEveryChangeOfTheListItsNamesAndTheLocale) {
+TEST_F(KinsokuTableListTest, LookupAndSummariesFollowEveryChangeOfTheListItsNamesAndTheLocale) {
   Translations& translations = session().Service<Translations>();
   translations.SetLocale(kJapaneseLocale);
   const std::string japaneseHard = translations.Translate("kHardKinsokuName");
@@ -171,6 +171,17 @@ TEST_F(KinsokuTableListTest, LookupFollowsEveryChangeOfTheListItsNamesAndTheLoca
     }
     for (const std::string& name : names)
       ASSERT_EQ(TableUID(name), PlainLookup(List(), translations, name)) << "step " << step << ": \"" << name << '"';
+    // The summaries, against each table read on its own.
+    const std::vector<KinsokuTableSummary>& summaries = List()->GetTableSummaries();
+    ASSERT_EQ(summaries.size(), size_t(List()->GetTableCount())) << "step " << step;
+    for (size_t i = 0; i < summaries.size(); ++i) {
+      const UID uid = List()->GetNthTableUID(int32(i));
+      const KedString name = DB().Get<ISetNameData>(uid)->GetName();
+      ASSERT_EQ(summaries[i].fUID, uid) << "step " << step;
+      ASSERT_EQ(summaries[i].fEditable, DB().Get<IKinsokuTable>(uid)->IsEditable()) << "step " << step;
+      ASSERT_EQ(summaries[i].fName.GetUTF8(), name.GetUTF8()) << "step " << step;
+      ASSERT_EQ(summaries[i].fName.IsTranslatable(), name.IsTranslatable()) << "step " << step;
+    }
   }
   translations.SetLocale(kEnglishLocale);
 }

@@ -1,6 +1,8 @@
 // Kinsoku tables and their list, as records of a host database.
 #pragma once
 
+#include <vector>
+
 #include "IDataBase.h"
 #include "KedString.h"
 
@@ -36,6 +38,13 @@ class ISetNameData : public IKedUnknown {
   virtual void ReadName(KedString* name) const { *name = GetName(); }
 };
 
+// A table of a list as a pass over many tables sees it (IKinsokuTableList::GetTableSummaries).
+struct KinsokuTableSummary {
+  UID fUID = 0;               // the table's, or 0 when its record has no name
+  bool16 fEditable = kFalse;  // as the table's IsEditable answers (kFalse without a table)
+  KedString fName;            // as its ISetNameData::GetName answers ("" without a name)
+};
+
 // The kinsoku tables owned by a document or by the defaults.
 class IKinsokuTableList : public IKedUnknown {
  public:
@@ -49,4 +58,8 @@ class IKinsokuTableList : public IKedUnknown {
   virtual UID GetDefaultTableUID() const = 0;
   // The database the tables live in; not counted.
   virtual IDataBase* GetDataBase() const = 0;
+  // Every table in list order, read in one pass and kept while the database's records and the
+  // translations stay as they were: a pass over many tables instantiates no record. Valid until
+  // the next write to the database.
+  virtual const std::vector<KinsokuTableSummary>& GetTableSummaries() const = 0;
 };

@@ -1,6 +1,7 @@
 // The kinsoku sets as the dialogs' set lists show them, from one reading of the host's list. The
 // set manager's GetSetCount, IsSetEditable and GetSetName each fetch the list afresh, which adds up
-// over a list of many sets; the lists are filled from this instead.
+// over a list of many sets; the lists are filled from the list's summaries instead, which the host
+// keeps between passes.
 #pragma once
 
 #include <vector>
@@ -18,42 +19,30 @@ struct KinsokuSetEntry {
 
 // Hands add (called with a KinsokuSetEntry*) the sets of the set manager's list in the order of the
 // set lists: the editable ones in the list's order, then a separator (nil) if there was one, then
-// the others in the list's order. Nothing without a list. add may change the entry it is given; an
-// editable set's entry is valid only during the call (the next set is read into it).
+// the others in the list's order. Nothing without a list. add may change the entry it is given,
+// which is valid only during the call; add must not write to the document.
 template <class Add>
 void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager, Add&& add) {
   InterfacePtr<IKinsokuTableList> list(setManager ? setManager->QueryKinsokuTableList() : nullptr);
   if (!list) return;
-  IDataBase* db = list->GetDataBase();
-  std::vector<KinsokuSetEntry> others;  // the built-in sets: a few
-  bool anyEditable = false;
-  // One entry for every editable set: its name's storage is reused, so that a name is copied into
-  // it, not allocated.
+  const std::vector<KinsokuTableSummary>& tables = list->GetTableSummaries();
+  // One entry for every set: its name's storage is reused, so that a name is copied into it, not
+  // allocated.
   KinsokuSetEntry set;
-  const int32 count = list->GetTableCount();
-  for (int32 i = 0; i < count; ++i) {
-    const UID uid = list->GetNthTableUID(i);
-    InterfacePtr<IKinsokuTable> table(db ? static_cast<IKinsokuTable*>(db->Instantiate(uid, IID_IKINSOKUTABLE))
-                                         : nullptr);
-    set.fEditable = table ? table->IsEditable() : kFalse;
-    // The name is on the table's own object; the database is asked only when there is no table.
-    InterfacePtr<ISetNameData> name(table ? static_cast<ISetNameData*>(table->QueryInterface(IID_ISETNAMEDATA))
-                                    : db  ? static_cast<ISetNameData*>(db->Instantiate(uid, IID_ISETNAMEDATA))
-                                          : nullptr);
-    if (name) {
-      name->ReadName(&set.fName);
-      set.fUID = uid;
-    } else {
-      set.fName = KedString();
-      set.fUID = 0;
-    }
-    if (set.fEditable) {
+  auto hand = [&](const KinsokuTableSummary& table) {
+    set.fName.Assign(table.fName.Chars());
+    set.fName.SetTranslatable(table.fName.IsTranslatable());
+    set.fUID = table.fUID;
+    set.fEditable = table.fEditable;
+    add(&set);
+  };
+  bool anyEditable = false;
+  for (const KinsokuTableSummary& table : tables)
+    if (table.fEditable) {
       anyEditable = true;
-      add(&set);
-    } else {
-      others.push_back(set);
+      hand(table);
     }
-  }
   if (anyEditable) add(static_cast<KinsokuSetEntry*>(nullptr));
-  for (KinsokuSetEntry& other : others) add(&other);
+  for (const KinsokuTableSummary& table : tables)
+    if (!table.fEditable) hand(table);
 }
