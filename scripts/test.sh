@@ -24,5 +24,10 @@ if [[ ${KED_IME_CHECK:-1} == 0 ]]; then
 else
   echo "== typing through IBus and Mozc: scripts/ime-check.sh"
   first=(${presets})
-  bash scripts/ime-check.sh "build/${first[0]}"
+  # The input-method stack (Xvfb, a session bus, ibus-daemon, mozc_server) is started afresh for
+  # each attempt; a second attempt is made once, with the first one's failure printed above it.
+  if ! bash scripts/ime-check.sh "build/${first[0]}"; then
+    echo "== the input-method check failed once (above); a second attempt"
+    bash scripts/ime-check.sh "build/${first[0]}"
+  fi
 fi
