@@ -110,6 +110,13 @@ void CheckLineText(std::string_view line) {
     Fail("the line holds a NUL character (byte " + std::to_string(at + 1) + ")");
 }
 
+// A widget the user could work: shown, and enabled itself. kind names it in the message ("button").
+void RequireUsable(Boss* widget, const std::string& kind, const std::string& name) {
+  if (!WidgetTree::IsShown(widget)) Fail("the " + kind + " \"" + name + "\" is hidden");
+  auto* view = widget->Get<IControlView>();
+  if (!view || !view->IsEnabled()) Fail("the " + kind + " \"" + name + "\" is disabled");
+}
+
 struct NamedKey {
   const char* fName;
   VirtualKey fKey;
@@ -355,6 +362,12 @@ void ScriptDriver::RequireNoDialog(const std::string& what) const {
     Fail(what + " is refused while the dialog \"" + front->GetName() + "\" is open (it is modal)");
 }
 
+std::string ScriptDriver::FileArgument(const Line& line, size_t index) const {
+  const std::string& path = line.fTokens[index].fText;
+  if (path.empty()) Fail("\"" + Lower(line.fTokens[0].fText) + "\" was given an empty file name");
+  return path;
+}
+
 Boss* ScriptDriver::FindWidget(const std::string& name) const {
   Boss* front = FrontDialog();
   if (!front) Fail("no dialog is open, so there is no widget \"" + name + "\"");
@@ -443,24 +456,23 @@ void ScriptDriver::Menu(const Line& line) {
 
 void ScriptDriver::Select(const Line& line) {
   RequireNoDialog("selecting text");
-  Document* doc = fSession.Service<Documents>().Front();
-  if (!doc) Fail("no document is open");
+  Document& doc = FrontDocument();
   if (line.fTokens.size() == 2 && Lower(line.fTokens[1].fText) == "none") {
-    doc->SelectNothing();
+    doc.SelectNothing();
     return;
   }
   if (line.fTokens.size() != 4) Fail("\"select\" takes a story and a range (STORY START END), or \"none\"");
   const int32 story = WholeArgument(line.fTokens[1].fText, "the story");
   const int32 start = WholeArgument(line.fTokens[2].fText, "the start");
   const int32 end = WholeArgument(line.fTokens[3].fText, "the end");
-  StoryText* text = doc->Story(story);
+  StoryText* text = doc.Story(story);
   if (!text)
-    Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc->StoryCount()) + ")");
+    Fail("the document has no story " + std::to_string(story) + " (it has " + std::to_string(doc.StoryCount()) + ")");
   const int32 length = text->Length();
   if (start < 0 || end < 0 || start > length || end > length)
     Fail("story " + std::to_string(story) + " has " + std::to_string(length) + " characters; " + std::to_string(start) +
          ".." + std::to_string(end) + " is outside it");
-  doc->Select(story, start, end);
+  doc.Select(story, start, end);
 }
 
 void ScriptDriver::Mouse(const Line& line) {
@@ -564,9 +576,7 @@ void ScriptDriver::Press(const Line& line) {
   Boss* widget = FindWidget(name);
   auto* button = widget->Get<IButtonState>();
   if (!button) Fail("the widget \"" + name + "\" is no button");
-  auto* view = widget->Get<IControlView>();
-  if (!WidgetTree::IsShown(widget)) Fail("the button \"" + name + "\" is hidden");
-  if (!view || !view->IsEnabled()) Fail("the button \"" + name + "\" is disabled");
+  RequireUsable(widget, "button", name);
   button->Press();
 }
 
@@ -577,9 +587,7 @@ void ScriptDriver::Choose(const Line& line) {
   auto* controller = widget->Get<IDropDownListController>();
   auto* list = widget->Get<IStringListControlData>();
   if (!controller || !list) Fail("the widget \"" + name + "\" is no drop-down list");
-  auto* view = widget->Get<IControlView>();
-  if (!WidgetTree::IsShown(widget)) Fail("the list \"" + name + "\" is hidden");
-  if (!view || !view->IsEnabled()) Fail("the list \"" + name + "\" is disabled");
+  RequireUsable(widget, "list", name);
   if (!which.fQuoted && Lower(which.fText) == "none") {
     controller->Deselect(kTrue, kTrue);
     return;
@@ -610,9 +618,7 @@ void ScriptDriver::Scroll(const Line& line) {
   auto* bar = widget->Get<IScrollBarData>();
   if (!bar) Fail("the widget \"" + name + "\" is no scroll bar");
   const int32 value = WholeArgument(line.fTokens[2].fText, "the scroll value");
-  auto* view = widget->Get<IControlView>();
-  if (!WidgetTree::IsShown(widget)) Fail("the scroll bar \"" + name + "\" is hidden");
-  if (!view || !view->IsEnabled()) Fail("the scroll bar \"" + name + "\" is disabled");
+  RequireUsable(widget, "scroll bar", name);
   bar->SetValue(value, kTrue, kTrue);
 }
 
@@ -647,35 +653,33 @@ void ScriptDriver::OkOrCancel(bool ok) {
 
 void ScriptDriver::UndoOrRedo(bool undo) {
   RequireNoDialog(undo ? "undo" : "redo");
-  Document* doc = fSession.Service<Documents>().Front();
-  if (!doc) Fail("no document is open");
-  const bool done = undo ? doc->Undo() : doc->Redo();
+  Document& doc = FrontDocument();
+  const bool done = undo ? doc.Undo() : doc.Redo();
   if (!done) Fail(undo ? "there is nothing to undo" : "there is nothing to redo");
 }
 
 void ScriptDriver::Save(const Line& line) {
   RequireNoDialog("saving");
-  Document* doc = fSession.Service<Documents>().Front();
-  if (!doc) Fail("no document is open");
+  Document& doc = FrontDocument();
   const bool named = line.fTokens.size() > 1;
   const std::string path = named ? line.fTokens[1].fText : std::string();
   // An empty name is no file; taking it for none would write over the document's own file.
   if (named && path.empty())
     Fail("\"save\" was given an empty file name (without one it saves to the document's own file)");
-  if (!named && doc->GetPath().empty()) Fail("the document was never saved; give \"save\" a file");
-  StoreResult result = DocumentStore::Save(*doc, path);
+  if (!named && doc.GetPath().empty()) Fail("the document was never saved; give \"save\" a file");
+  StoreResult result = DocumentStore::Save(doc, path);
   if (!result) Fail(result.Describe());
 }
 
 void ScriptDriver::Render(const Line& line) {
   Boss* front = FrontDialog();
   if (!front) Fail("no dialog is open, so there is nothing to render");
-  if (line.fTokens[1].fText.empty()) Fail("\"render\" was given an empty file name");
+  const std::string path = FileArgument(line, 1);
   RequireGuiApplication();
   DialogRenderer renderer;
   QString error;
-  if (!renderer.SavePNG(front, QString::fromStdString(line.fTokens[1].fText), &error))
-    Fail("cannot render the dialog to " + line.fTokens[1].fText + ": " + error.toStdString());
+  if (!renderer.SavePNG(front, QString::fromStdString(path), &error))
+    Fail("cannot render the dialog to " + path + ": " + error.toStdString());
 }
 
 void ScriptDriver::PrintState() {
@@ -721,12 +725,6 @@ void ScriptDriver::SetLocale(const Line& line) {
 }
 
 // ---- Kinsoku sets to and from files ----
-
-std::string ScriptDriver::FileArgument(const Line& line, size_t index) const {
-  const std::string& path = line.fTokens[index].fText;
-  if (path.empty()) Fail("\"" + Lower(line.fTokens[0].fText) + "\" was given an empty file name");
-  return path;
-}
 
 void ScriptDriver::ImportSets(const Line& line) {
   RequireNoDialog("importing kinsoku sets");
@@ -776,8 +774,7 @@ void ScriptDriver::ExportSet(const Line& line) {
 
 void ScriptDriver::ImportText(const Line& line) {
   RequireNoDialog("importing text");
-  const std::string& path = line.fTokens[1].fText;
-  if (path.empty()) Fail("\"import-text\" was given an empty file name");
+  const std::string path = FileArgument(line, 1);
   std::string message;
   if (!TextInsertion::ImportFile(FrontDocument(), path, &message)) Fail(message);
 }
@@ -790,8 +787,7 @@ void ScriptDriver::Paste(const Line& line) {
 
 void ScriptDriver::Export(const Line& line) {
   RequireNoDialog("exporting");
-  const std::string& path = line.fTokens[1].fText;
-  if (path.empty()) Fail("\"export\" was given an empty file name");
+  const std::string path = FileArgument(line, 1);
   Document& doc = FrontDocument();
   RequireGuiApplication();
   QString error;

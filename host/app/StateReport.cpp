@@ -116,8 +116,9 @@ Json WidgetState(Session& session, Boss* widget) {
     Json entries = Json::Array();
     Json stored = Json::Array();
     for (int32 i = 0; i < list->Length(); ++i) {
-      entries.Push(ShownString(session, list->GetString(i)));
-      stored.Push(list->GetString(i).GetUTF8());
+      const KedString entry = list->GetString(i);
+      entries.Push(ShownString(session, entry));
+      stored.Push(entry.GetUTF8());
     }
     w.Set("entries", entries);
     w.Set("storedEntries", stored);

@@ -129,12 +129,17 @@ void QtDocumentTextWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
+int32 QtDocumentTextWidget::SelectedStory() const {
+  const UID selected = fDocument.Selection().GetStoryUID();
+  const StoryList* list = fDocument.GetStoryList();
+  for (int32 i = 0; list && i < list->GetStoryCount(); ++i)
+    if (list->GetNthStoryUID(i) == selected) return i;
+  return -1;
+}
+
 void QtDocumentTextWidget::SyncAnchor() {
   const SelectionManager& selection = fDocument.Selection();
-  const StoryList* list = fDocument.GetStoryList();
-  int32 story = -1;
-  for (int32 i = 0; list && i < list->GetStoryCount(); ++i)
-    if (list->GetNthStoryUID(i) == selection.GetStoryUID()) story = i;
+  const int32 story = SelectedStory();
   int32 start = 0, end = 0;
   selection.GetRange(&start, &end);
   const bool same = fAnchor.fStory == story && fActive.fStory == story &&

@@ -29,6 +29,9 @@ class QtDocumentTextWidget : public QWidget {
   int32 LineCount(int32 story);
   int32 TotalLineCount();
 
+  // The index of the story that holds the document's selection; -1 when none does.
+  int32 SelectedStory() const;
+
   // The rectangle of a character's cell (its line and column), in widget coordinates; empty out
   // of range. The cell after a line's last character for index == its end.
   QRect CellRect(int32 story, int32 index);

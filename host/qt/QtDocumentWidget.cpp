@@ -42,7 +42,6 @@
 #include "runtime/Settings.h"
 #include "runtime/Translations.h"
 #include "text/SelectionManager.h"
-#include "text/StoryList.h"
 #include "text/StoryText.h"
 #include "ui/Menus.h"
 #include "ui/Presenter.h"
@@ -319,10 +318,7 @@ void QtDocumentWidget::RefreshUndoNames() {
 
 void QtDocumentWidget::RefreshStatus() {
   const SelectionManager& selection = fDocument->Selection();
-  const StoryList* list = fDocument->GetStoryList();
-  int32 story = -1;
-  for (int32 i = 0; list && i < list->GetStoryCount(); ++i)
-    if (list->GetNthStoryUID(i) == selection.GetStoryUID()) story = i;
+  const int32 story = fText->SelectedStory();
   auto shown = [this](const char* key) { return ShellText(fSession, key); };
   QStringList parts;
   if (story < 0) {
@@ -449,14 +445,12 @@ bool QtDocumentWidget::ExportPage(const QString& suffix) {
 }
 
 void QtDocumentWidget::ShowSelection() {
-  const SelectionManager& selection = fDocument->Selection();
-  for (int32 i = 0; i < fDocument->StoryCount(); ++i) {
-    if (fDocument->StoryUID(i) != selection.GetStoryUID()) continue;
-    int32 start = 0, end = 0;
-    selection.GetRange(&start, &end);
-    const QRect cell = fText->CellRect(i, end);
-    fScroll->ensureVisible(cell.center().x(), cell.center().y(), 40, 80);
-  }
+  const int32 story = fText->SelectedStory();
+  if (story < 0) return;
+  int32 start = 0, end = 0;
+  fDocument->Selection().GetRange(&start, &end);
+  const QRect cell = fText->CellRect(story, end);
+  fScroll->ensureVisible(cell.center().x(), cell.center().y(), 40, 80);
 }
 
 QtDocumentWidget* QtDocumentWidget::OpenWindow(Document& document) {

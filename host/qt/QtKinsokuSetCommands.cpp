@@ -21,6 +21,7 @@
 #include "qt/ShellStrings.h"
 #include "runtime/Boss.h"
 #include "runtime/Session.h"
+#include "runtime/Translations.h"
 #include "text/KinsokuTableList.h"
 #include "ui/DialogStack.h"
 
@@ -150,20 +151,24 @@ void QtKinsokuSetCommands::ExportSet() {
   Document* doc = fDocument();
   KinsokuTableList* list = doc ? doc->GetTableList() : nullptr;
   if (!list || !Free()) return;
+  // The names come from the list's summaries, so that only the set chosen is read.
+  const Translations& translations = fSession.Service<Translations>();
   QStringList names;
-  std::vector<KinsokuSetValues> sets;
-  for (int32 i = 0; i < list->GetTableCount(); ++i) {
-    sets.push_back(KinsokuSetValuesOf(doc->GetDatabase(), list->GetNthTableUID(i)));
-    names << Text(sets.back().fName);
+  std::vector<UID> tables;
+  const std::vector<KinsokuTableSummary>& summaries = list->GetTableSummaries();
+  for (size_t i = 0; i < summaries.size(); ++i) {
+    tables.push_back(list->GetNthTableUID(int32(i)));  // in list order, as the summaries are
+    const KedString& name = summaries[i].fName;
+    names << QString::fromStdString(name.IsTranslatable() ? translations.Translate(name.GetUTF8()) : name.GetUTF8());
   }
   // The user's own sets are what travels most; without one, the default set.
   int current = 0;
   if (list->UserTables().empty())
-    for (int32 i = 0; i < list->GetTableCount(); ++i)
-      if (list->GetNthTableUID(i) == list->GetDefaultTableUID()) current = i;
+    for (size_t i = 0; i < tables.size(); ++i)
+      if (tables[i] == list->GetDefaultTableUID()) current = int(i);
   const std::optional<int> index = fSetChooser(fWindow, names, current);
-  if (!index || *index < 0 || size_t(*index) >= sets.size()) return;
-  Export(sets[size_t(*index)], fWindow);
+  if (!index || *index < 0 || size_t(*index) >= tables.size()) return;
+  Export(KinsokuSetValuesOf(doc->GetDatabase(), tables[size_t(*index)]), fWindow);
 }
 
 void QtKinsokuSetCommands::ExportEditorSet(QtDialogWindow* window) {
