@@ -88,6 +88,36 @@ void Settle(DocumentBase& file) {
   file.SetModified(false);
 }
 
+// Writes image to path; on success file takes the path and is no longer modified.
+StoreResult Write(DocumentBase& file, const std::string& path, const StoreImage& image) {
+  StoreResult r = StoreFile::Write(path, image);
+  if (r) {
+    file.SetPath(path);
+    file.SetModified(false);
+  }
+  return r;
+}
+
+// A new File (a document or a workspace) filled from the file at path, which *image holds then;
+// nil on failure, with the message in *result (refused: what became of the file when its data is
+// invalid).
+template <class File>
+std::unique_ptr<File> Read(Session& session, const std::string& path, StoreKind kind, const char* refused,
+                           StoreImage* image, StoreResult* result) {
+  StoreResult local;
+  StoreResult& r = result ? *result : local;
+  r = StoreFile::Read(path, kind, image);
+  if (!r) return nullptr;
+  auto file = std::make_unique<File>(session);
+  std::vector<std::string> problems = DocumentStore::Fill(*file, *image);
+  if (!problems.empty()) {
+    r = StoreResult::Failure("\"" + path + "\" holds invalid data; " + refused + ".", std::move(problems));
+    return nullptr;
+  }
+  file->SetPath(path);
+  return file;
+}
+
 }  // namespace
 
 StoreImage DocumentStore::ImageOf(const Document& doc) {
@@ -176,53 +206,22 @@ std::vector<std::string> DocumentStore::Fill(Workspace& workspace, const StoreIm
 StoreResult DocumentStore::Save(Document& doc, const std::string& path) {
   const std::string target = path.empty() ? doc.GetPath() : path;
   if (target.empty()) return StoreResult::Failure("Cannot save the document: it has no file yet.");
-  StoreResult r = StoreFile::Write(target, ImageOf(doc));
-  if (r) {
-    doc.SetPath(target);
-    doc.SetModified(false);
-  }
-  return r;
+  return Write(doc, target, ImageOf(doc));
 }
 
 std::unique_ptr<Document> DocumentStore::Open(Session& session, const std::string& path, StoreResult* result) {
-  StoreResult local;
-  StoreResult& r = result ? *result : local;
   StoreImage image;
-  r = StoreFile::Read(path, StoreKind::kDocument, &image);
-  if (!r) return nullptr;
-  auto doc = std::make_unique<Document>(session);
-  std::vector<std::string> problems = Fill(*doc, image);
-  if (!problems.empty()) {
-    r = StoreResult::Failure("\"" + path + "\" holds invalid data; it was not opened.", std::move(problems));
-    return nullptr;
-  }
-  doc->SetPath(path);
-  return doc;
+  return Read<Document>(session, path, StoreKind::kDocument, "it was not opened", &image, result);
 }
 
 StoreResult DocumentStore::SaveDefaults(Workspace& workspace, const Settings::Map& settings, const std::string& path) {
-  StoreResult r = StoreFile::Write(path, ImageOf(workspace, settings));
-  if (r) {
-    workspace.SetPath(path);
-    workspace.SetModified(false);
-  }
-  return r;
+  return Write(workspace, path, ImageOf(workspace, settings));
 }
 
 std::unique_ptr<Workspace> DocumentStore::OpenDefaults(Session& session, const std::string& path,
                                                        Settings::Map* settings, StoreResult* result) {
-  StoreResult local;
-  StoreResult& r = result ? *result : local;
   StoreImage image;
-  r = StoreFile::Read(path, StoreKind::kDefaults, &image);
-  if (!r) return nullptr;
-  auto workspace = std::make_unique<Workspace>(session);
-  std::vector<std::string> problems = Fill(*workspace, image);
-  if (!problems.empty()) {
-    r = StoreResult::Failure("\"" + path + "\" holds invalid data; the defaults were not read.", std::move(problems));
-    return nullptr;
-  }
-  workspace->SetPath(path);
-  if (settings) *settings = std::move(image.fSettings);
+  auto workspace = Read<Workspace>(session, path, StoreKind::kDefaults, "the defaults were not read", &image, result);
+  if (workspace && settings) *settings = std::move(image.fSettings);
   return workspace;
 }

@@ -4,6 +4,7 @@
 #include "doc/FileForReading.h"
 #include "doc/KinsokuSetChecks.h"
 #include "doc/KinsokuSetFile.h"
+#include "runtime/StrictUTF8.h"
 
 namespace {
 
@@ -27,29 +28,6 @@ std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
-}
-
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) into *out; answers the
-// index of the first byte that is no part of a character, npos when every byte is.
-size_t DecodeStrict(std::string_view bytes, std::u32string* out) {
-  out->clear();
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || i + size_t(length) > bytes.size()) return i;
-    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + size_t(k)]);
-      if ((next & 0xC0) != 0x80) return i;
-      c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-    out->push_back(c);
-    i += size_t(length);
-  }
-  return std::string_view::npos;
 }
 
 // The value of a field with its escapes resolved into *out; the fault in words when an escape is
@@ -176,7 +154,7 @@ std::vector<std::string> KinsokuSetFile::Parse(std::string_view text, KinsokuSet
       if (!ReadFirstLine(line, empty, &faults)) return faults.Take();
       continue;
     }
-    if (const size_t at = DecodeStrict(line, &chars); at != std::string_view::npos) {
+    if (const size_t at = DecodeUTF8Strictly(line, &chars); at != std::string_view::npos) {
       faults.Add(number, "byte " + std::to_string(at + 1) + " is no part of a UTF-8 character");
       continue;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WideString.h"
+#include "runtime/StrictUTF8.h"
 
 namespace KinsokuSetNameRule {
 
@@ -24,9 +24,8 @@ bool Accepts(std::u32string_view name) {
 bool AcceptsUTF8(std::string_view name) {
   // A byte bound first keeps huge texts cheap to refuse: a character takes at most 4 bytes.
   if (name.size() > kMaxLength * 4) return false;
-  const std::u32string chars = DecodeUTF8(name);
-  // Decoding replaces what is not strict UTF-8, so the text must encode back to itself.
-  return EncodeUTF8(chars) == name && Accepts(chars);
+  std::u32string chars;
+  return DecodeUTF8Strictly(name, &chars) == std::string_view::npos && Accepts(chars);
 }
 
 }  // namespace KinsokuSetNameRule

@@ -1,9 +1,10 @@
 #include "doc/PlainText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
-#include "WideString.h"
+#include "runtime/StrictUTF8.h"
 
 namespace {
 
@@ -11,18 +12,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string LineOf(std::string_view bytes, size_t offset) {
   return "line " + std::to_string(1 + std::count(bytes.begin(), bytes.begin() + ptrdiff_t(offset), '\n'));
-}
-
-// The offset of the first byte that DecodeUTF8 could not take as part of a character; npos when
-// chars, decoded from bytes, holds every byte as it is.
-size_t FirstUndecoded(std::string_view bytes, std::u32string_view chars) {
-  size_t offset = 0;
-  for (char32_t c : chars) {
-    const std::string encoded = EncodeUTF8(std::u32string_view(&c, 1));
-    if (bytes.compare(offset, encoded.size(), encoded) != 0) return offset;
-    offset += encoded.size();
-  }
-  return std::string_view::npos;
 }
 
 }  // namespace
@@ -39,11 +28,8 @@ bool Read(std::string_view utf8, std::u32string* text, std::string* why) {
     *why = "holds a NUL character on " + LineOf(utf8, nul);
     return false;
   }
-  const std::u32string chars = DecodeUTF8(utf8);
-  // A whole encoding again equals the bytes only when every byte was part of a character; the
-  // search for the one that was not runs only then.
-  if (EncodeUTF8(chars) != utf8) {
-    const size_t bad = std::min(FirstUndecoded(utf8, chars), utf8.size() - 1);
+  std::u32string chars;
+  if (const size_t bad = DecodeUTF8Strictly(utf8, &chars); bad != std::string_view::npos) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(utf8[bad]));
     *why =

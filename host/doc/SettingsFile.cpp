@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "KedAssert.h"
-#include "WideString.h"
+#include "runtime/StrictUTF8.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ std::string Env(const char* name) {
 
 // Strict: a value that would not survive a round trip through the host's strings is refused.
 bool IsValidUTF8(const std::string& s) {
-  std::u32string chars = DecodeUTF8(s);
-  return EncodeUTF8(chars) == s && s.find('\0') == std::string::npos;
+  return IsStrictUTF8(s) && s.find('\0') == std::string::npos;
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <functional>
 #include <map>
 
-#include "WideString.h"
 #include "doc/SettingsFile.h"
 #include "doc/SqliteHandles.h"
 #include "doc/StoreCheck.h"
 #include "doc/StoreSchema.h"
+#include "runtime/StrictUTF8.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ uint32 BigEndian32(const unsigned char* p) {
 bool IsCorruption(int rc) {
   int p = rc & 0xFF;
   return p == SQLITE_CORRUPT || p == SQLITE_NOTADB || p == SQLITE_IOERR || p == SQLITE_FORMAT;
-}
-
-// Strict decoding: malformed bytes, surrogates and overlong forms make the text invalid.
-bool DecodeStrict(const std::string& bytes, std::u32string* out) {
-  *out = DecodeUTF8(bytes);
-  return EncodeUTF8(*out) == bytes;
 }
 
 // The rows of one opened file, read table by table; each read answers a failure when the table
@@ -130,7 +124,7 @@ bool SchemaReader::Chars(const SqliteStatement& st, int col, size_t maxLength, c
   std::string bytes;
   if (!Text(st, col, what, &bytes)) return false;
   // Decoding can only shrink the count, so a byte bound first keeps huge values cheap to refuse.
-  if (bytes.size() > maxLength * 4 || !DecodeStrict(bytes, out)) {
+  if (bytes.size() > maxLength * 4 || DecodeUTF8Strictly(bytes, out) != std::string_view::npos) {
     Problem(what + (bytes.size() > maxLength * 4 ? " is too long" : " is not valid UTF-8"));
     return false;
   }

@@ -9,6 +9,7 @@
 #include "HexID.h"
 #include "ResourceData.h"
 #include "ResourceFormat.h"
+#include "StrictUTF8.h"
 
 namespace {
 
@@ -65,15 +66,14 @@ class Decoder {
   }
 
   bool Bool(const Field& f, const char* what, const std::string& context, bool* out) {
-    if (f.fValue.fSize != 1 || f.fValue.fData[0] > 1)
-      return Fail(context, std::string(what) + " is not a boolean");
+    if (f.fValue.fSize != 1 || f.fValue.fData[0] > 1) return Fail(context, std::string(what) + " is not a boolean");
     *out = f.fValue.fData[0] == 1;
     return true;
   }
 
   bool Text(const Field& f, const char* what, const std::string& context, std::string* out) {
     out->assign(reinterpret_cast<const char*>(f.fValue.fData), f.fValue.fSize);
-    if (!ValidUtf8(*out)) return Fail(context, std::string(what) + " is not valid UTF-8");
+    if (!IsStrictUTF8(*out)) return Fail(context, std::string(what) + " is not valid UTF-8");
     return true;
   }
 
@@ -353,37 +353,6 @@ class Decoder {
     return Fail(context, "unknown field " + std::to_string(f.fTag) + " at offset " +
                              std::to_string(f.fValue.fOffset - kFieldHeaderSize));
   }
-
-  static bool ValidUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-      auto c = uint8_t(s[i]);
-      int extra;
-      uint32_t cp;
-      if (c < 0x80) {
-        ++i;
-        continue;
-      } else if ((c & 0xE0) == 0xC0) {
-        extra = 1, cp = c & 0x1F;
-      } else if ((c & 0xF0) == 0xE0) {
-        extra = 2, cp = c & 0x0F;
-      } else if ((c & 0xF8) == 0xF0) {
-        extra = 3, cp = c & 0x07;
-      } else {
-        return false;
-      }
-      if (s.size() - i <= size_t(extra)) return false;
-      for (int k = 1; k <= extra; ++k) {
-        auto d = uint8_t(s[i + k]);
-        if ((d & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (d & 0x3F);
-      }
-      static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-      if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-      i += size_t(extra) + 1;
-    }
-    return true;
-  }
 };
 
 }  // namespace
@@ -403,8 +372,8 @@ bool DecodeResourceData(const uint8_t* data, size_t size, ResourceData* out, std
                 std::to_string(kVersion));
   uint32_t length = GetU32(data + 12);
   if (length > size - kHeaderSize)
-    return fail("resource data truncated: the header announces " + std::to_string(length) + " bytes, the section holds " +
-                std::to_string(size - kHeaderSize));
+    return fail("resource data truncated: the header announces " + std::to_string(length) +
+                " bytes, the section holds " + std::to_string(size - kHeaderSize));
   uint32_t stored = GetU32(data + 16);
   uint32_t computed = Crc32(data + kHeaderSize, length);
   if (stored != computed)
@@ -425,10 +394,18 @@ bool DecodeResourceData(const uint8_t* data, size_t size, ResourceData* out, std
         hasPlugin = true;
         ok = d.Plugin(r.fValue, &result);
         break;
-      case kClassRecord: ok = d.Class(r.fValue, index[kClassRecord]++, &result); break;
-      case kViewRecord: ok = d.View(r.fValue, index[kViewRecord]++, &result); break;
-      case kMenuRecord: ok = d.Menu(r.fValue, index[kMenuRecord]++, &result); break;
-      case kStringsRecord: ok = d.Strings(r.fValue, index[kStringsRecord]++, &result); break;
+      case kClassRecord:
+        ok = d.Class(r.fValue, index[kClassRecord]++, &result);
+        break;
+      case kViewRecord:
+        ok = d.View(r.fValue, index[kViewRecord]++, &result);
+        break;
+      case kMenuRecord:
+        ok = d.Menu(r.fValue, index[kMenuRecord]++, &result);
+        break;
+      case kStringsRecord:
+        ok = d.Strings(r.fValue, index[kStringsRecord]++, &result);
+        break;
       default:
         return fail("resource data has an unknown record kind " + std::to_string(r.fTag) + " at offset " +
                     std::to_string(r.fValue.fOffset - kFieldHeaderSize));

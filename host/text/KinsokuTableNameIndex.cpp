@@ -26,15 +26,11 @@ void KinsokuTableNameIndex::Gather(const KinsokuTableList& list, Database& db) {
   fByName.clear();
   fByTranslatedName.clear();
   fSummaries.clear();
-  auto nameOf = [&](UID uid) {
-    auto* data = db.Get<ISetNameData>(uid);
-    return data ? data->GetName() : KedString();
-  };
-  // emplace keeps the first of a name, as a pass in list order finds it.
-  const int32 count = list.GetTableCount();
-  fSummaries.reserve(size_t(count));
-  for (int32 i = 0; i < count; ++i) {
-    const UID uid = list.GetNthTableUID(i);
+  // Reserved, so that the keys of fByName (views of the summaries' names) stay put.
+  fSummaries.reserve(size_t(list.GetTableCount()));
+  // Each table's record is read once, into its summary; emplace keeps the first of a name, as a
+  // pass in list order (the user's tables, then the built-in ones) finds it.
+  auto add = [&](UID uid) -> const KinsokuTableSummary& {
     auto* data = db.Get<ISetNameData>(uid);
     auto* table = db.Get<IKinsokuTable>(uid);
     KinsokuTableSummary& summary = fSummaries.emplace_back();
@@ -44,9 +40,14 @@ void KinsokuTableNameIndex::Gather(const KinsokuTableList& list, Database& db) {
       summary.fName = data->GetName();
     }
     if (!summary.fName.IsEmpty()) fByName.emplace(summary.fName.Chars(), uid);
-  }
+    return summary;
+  };
   const Translations& translations = db.GetSession().Service<Translations>();
-  for (UID uid : list.BuiltInTables()) fByTranslatedName.emplace(translations.Translate(nameOf(uid).GetUTF8()), uid);
+  for (UID uid : list.UserTables()) add(uid);
+  for (UID uid : list.BuiltInTables()) {
+    const KinsokuTableSummary& summary = add(uid);
+    fByTranslatedName.emplace(translations.Translate(summary.fName.GetUTF8()), uid);
+  }
   fDatabase = &db;
   fWrites = db.WriteCount();
   fTranslations = translations.Generation();

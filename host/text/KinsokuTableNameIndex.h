@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,11 @@ class KinsokuTableList;
 
 class KinsokuTableNameIndex {
  public:
+  KinsokuTableNameIndex() = default;
+  // fByName's keys are views of fSummaries' names: a copy would point into the original.
+  KinsokuTableNameIndex(const KinsokuTableNameIndex&) = delete;
+  KinsokuTableNameIndex& operator=(const KinsokuTableNameIndex&) = delete;
+
   // The list's UID for name, by the list's rule (KinsokuTableList.h); 0 for none. db: the list's.
   UID Find(const KinsokuTableList& list, Database& db, const KedString& name);
   // The list's tables in list order. db: the list's.
@@ -28,7 +34,7 @@ class KinsokuTableNameIndex {
   const Database* fDatabase = nullptr;
   uint64 fWrites = 0;
   uint64 fTranslations = 0;
-  std::unordered_map<std::u32string, UID> fByName;         // the first table of each name
-  std::unordered_map<std::string, UID> fByTranslatedName;  // the first built-in table of each translation
   std::vector<KinsokuTableSummary> fSummaries;
+  std::unordered_map<std::u32string_view, UID> fByName;    // the first table of each name (in fSummaries)
+  std::unordered_map<std::string, UID> fByTranslatedName;  // the first built-in table of each translation
 };
