@@ -103,8 +103,7 @@ void KinsokuSetNameObserver::FillList() {
   strings->Clear(kFalse, kFalse);
 
   const KedString separator("-");
-  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
-    if (set) set->fName.SetTranslatable(set->fEditable ? kFalse : kTrue);
+  ForEachKinsokuSetInListOrder(setManager, [&](const KinsokuSetEntry* set) {
     strings->AddString(set ? set->fName : separator, IStringListControlData::kEnd, kFalse, kFalse);
   });
 
