@@ -95,11 +95,6 @@ KedString KinsokuTableName::GetName() const {
   return name;
 }
 
-void KinsokuTableName::ReadName(KedString* name) const {
-  name->Assign(fName);
-  name->SetTranslatable(IsBuiltIn() ? kTrue : kFalse);
-}
-
 void KinsokuTableName::SetName(const KedString& name) {
   if (IsBuiltIn()) {
     KedReportAssertion("SetName refused: the kinsoku table is built in", kSource, __LINE__);

@@ -42,7 +42,6 @@ class KinsokuTableName : public CKedPart<ISetNameData>, public RecordPart {
  public:
   using CKedPart::CKedPart;
   KedString GetName() const override;
-  void ReadName(KedString* name) const override;
   // Refused (reported) for a built-in table; the name is kept unmarked.
   void SetName(const KedString& name) override;
   const std::u32string& Chars() const { return fName; }

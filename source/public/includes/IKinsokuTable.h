@@ -33,9 +33,6 @@ class ISetNameData : public IKedUnknown {
   // Built-in tables answer their name key marked translatable; user tables their name unmarked.
   virtual KedString GetName() const = 0;
   virtual void SetName(const KedString& name) = 0;
-  // Puts what GetName answers into *name, in the storage name has when it is large enough: a
-  // string kept for a pass over many names allocates nothing for each one.
-  virtual void ReadName(KedString* name) const { *name = GetName(); }
 };
 
 // A table of a list as a pass over many tables sees it (IKinsokuTableList::GetTableSummaries).
