@@ -8,11 +8,9 @@
 #include "CEventHandler.h"
 #include "DialogButtons.h"
 #include "IControlView.h"
-#include "IDialog.h"
 #include "IPanelControlData.h"
 #include "ISubject.h"
 #include "IWidgetData.h"
-#include "InterfacePtr.h"
 #include "WidgetTree.h"
 #include "runtime/Boss.h"
 #include "runtime/ImplementationRegistry.h"
@@ -27,14 +25,7 @@ class ButtonStateImpl : public CKedPart<IButtonState> {
     Boss* boss = Boss::Of(this);
     boss->AddRef();  // the press may close the dialog that holds this button
     if (auto* subject = boss->Get<ISubject>()) subject->Change(kTrueStateMessage, IID_IBUTTONSTATE, this);
-    const bool ok = DialogButtons::IsOK(boss);
-    const bool cancel = DialogButtons::IsCancel(boss);
-    if (ok || cancel) {
-      auto* parent = boss->Get<IWidgetParent>();
-      InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
-      if (dialog && ok) dialog->PressOK();
-      if (dialog && cancel) dialog->PressCancel();
-    }
+    DialogButtons::PressDialogFor(boss);
     boss->Release();
   }
 };

@@ -39,11 +39,17 @@ Boss* PressableDefault(Boss* window) {
 
 void Press(Boss* button) {
   if (auto* state = button->Get<IButtonState>()) return state->Press();
-  if (!IsOK(button) && !IsCancel(button)) return;
+  PressDialogFor(button);
+}
+
+void PressDialogFor(Boss* button) {
+  const bool ok = IsOK(button);
+  const bool cancel = IsCancel(button);
+  if (!ok && !cancel) return;
   auto* parent = button->Get<IWidgetParent>();
   InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
-  if (dialog && IsOK(button)) dialog->PressOK();
-  if (dialog && IsCancel(button)) dialog->PressCancel();
+  if (dialog && ok) dialog->PressOK();
+  if (dialog && cancel) dialog->PressCancel();
 }
 
 }  // namespace DialogButtons

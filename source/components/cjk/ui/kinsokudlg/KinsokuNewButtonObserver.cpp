@@ -1,6 +1,5 @@
 #include "KinsokuNewButtonObserver.h"
 
-#include "CAlert.h"
 #include "FactoryRecord.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IWidgetData.h"
@@ -8,6 +7,7 @@
 #include "KinsokuDlgID.h"
 #include "KinsokuNewSetDialog.h"
 #include "KinsokuRemoveButtonObs.h"
+#include "KinsokuSaveChangesPrompt.h"
 #include "KinsokuSetManagerLookup.h"
 
 void KinsokuNewButtonObserver::Update(ClassID theChange, ISubject* /*theSubject*/, PMIID protocol,
@@ -30,12 +30,7 @@ void KinsokuNewButtonObserver::AutoDetach() {
 // cancelled New Set dialog leaves it there, still unsaved.
 void KinsokuNewButtonObserver::AskToSaveChanges() {
   InterfacePtr<IKinsokuDlgSetManager> setManager(QuerySetManagerOf(this));
-  if (!setManager || !setManager->IsModified() || !setManager->IsCurrentSetEditable()) return;
-  KedString message("Kinsoku set \"^1\" is saved so that the content is modified.");
-  message.Translate();
-  ReplaceStringParameters(&message, setManager->GetCurrentSetName());
-  if (CAlert::ModalAlert(message, KedString("Yes"), KedString("No"), KedString(), 1, 2) == 1)
-    setManager->SaveCurrentSet();
+  if (setManager && setManager->IsCurrentSetEditable()) AskToSaveModifiedSet(setManager);
 }
 
 namespace {

@@ -31,15 +31,10 @@ KedString KinsokuNewDialogController::FillBaseList() {
   const UID current = setManager->GetCurrentSetUID();
   int32 position = 0;
   int32 selection = -1;
-  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
+  ForEachKinsokuSetInListOrder(setManager, [&](const KinsokuSetEntry* set) {
     KedString shown = set ? set->fName : KedString("-");
-    if (set && set->fEditable) {
-      shown.SetTranslatable(kFalse);
-    } else if (set) {
-      // Built-in sets are offered in the user's language; the set manager finds them by that text too.
-      shown.SetTranslatable(kTrue);
-      shown.Translate();
-    }
+    // Built-in sets are offered in the user's language; the set manager finds them by that text too.
+    if (shown.IsTranslatable()) shown.Translate();
     strings->AddString(shown, IStringListControlData::kEnd, kFalse, kFalse);
     if (set && set->fUID == current) {
       selection = position;

@@ -12,15 +12,17 @@
 #include "KedString.h"
 
 struct KinsokuSetEntry {
-  KedString fName;            // as GetSetName answers it ("" for a set without a name)
+  // As GetSetName answers it ("" for a set without a name), marked as the set lists hold it:
+  // translatable (a key shown in the user's language) when the set is not editable, else not.
+  KedString fName;
   UID fUID = 0;               // as GetSetName stores it (0 for a set without a name)
   bool16 fEditable = kFalse;  // as IsSetEditable answers it
 };
 
-// Hands add (called with a KinsokuSetEntry*) the sets of the set manager's list in the order of the
-// set lists: the editable ones in the list's order, then a separator (nil) if there was one, then
-// the others in the list's order. Nothing without a list. add may change the entry it is given,
-// which is valid only during the call; add must not write to the document.
+// Hands add (called with a const KinsokuSetEntry*) the sets of the set manager's list in the order
+// of the set lists: the editable ones in the list's order, then a separator (nil) if there was one,
+// then the others in the list's order. Nothing without a list. The entry is valid only during the
+// call; add must not write to the document.
 template <class Add>
 void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager, Add&& add) {
   InterfacePtr<IKinsokuTableList> list(setManager ? setManager->QueryKinsokuTableList() : nullptr);
@@ -31,10 +33,10 @@ void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager, Add&& add) 
   KinsokuSetEntry set;
   auto hand = [&](const KinsokuTableSummary& table) {
     set.fName.Assign(table.fName.Chars());
-    set.fName.SetTranslatable(table.fName.IsTranslatable());
+    set.fName.SetTranslatable(table.fEditable ? kFalse : kTrue);
     set.fUID = table.fUID;
     set.fEditable = table.fEditable;
-    add(&set);
+    add(static_cast<const KinsokuSetEntry*>(&set));
   };
   bool anyEditable = false;
   for (const KinsokuTableSummary& table : tables)
@@ -42,7 +44,7 @@ void ForEachKinsokuSetInListOrder(IKinsokuDlgSetManager* setManager, Add&& add) 
       anyEditable = true;
       hand(table);
     }
-  if (anyEditable) add(static_cast<KinsokuSetEntry*>(nullptr));
+  if (anyEditable) add(static_cast<const KinsokuSetEntry*>(nullptr));
   for (const KinsokuTableSummary& table : tables)
     if (!table.fEditable) hand(table);
 }

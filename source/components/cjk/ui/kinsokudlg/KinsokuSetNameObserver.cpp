@@ -1,11 +1,11 @@
 #include "KinsokuSetNameObserver.h"
 
-#include "CAlert.h"
 #include "FactoryRecord.h"
 #include "IKinsokuDlgSetManager.h"
 #include "IPanelControlData.h"
 #include "IWidgetData.h"
 #include "InterfacePtr.h"
+#include "KinsokuSaveChangesPrompt.h"
 #include "KinsokuSetEntries.h"
 #include "KinsokuSetManagerLookup.h"
 
@@ -65,13 +65,7 @@ void KinsokuSetNameObserver::SwitchSets() {
   const int32 selected = dropDown->GetSelected();
   if (selected < 0 || selected == fLastIndex) return;
 
-  if (setManager->IsModified()) {
-    KedString message("Kinsoku set \"^1\" is saved so that the content is modified.");
-    message.Translate();
-    ReplaceStringParameters(&message, setManager->GetCurrentSetName());
-    if (CAlert::ModalAlert(message, KedString("Yes"), KedString("No"), KedString(), 1, 2) == 1)
-      setManager->SaveCurrentSet();
-  }
+  AskToSaveModifiedSet(setManager);
 
   // Set before the load: its loaded message comes back here while LoadSet runs.
   fLastIndex = selected;
@@ -103,8 +97,7 @@ void KinsokuSetNameObserver::FillList() {
   strings->Clear(kFalse, kFalse);
 
   const KedString separator("-");
-  ForEachKinsokuSetInListOrder(setManager, [&](KinsokuSetEntry* set) {
-    if (set) set->fName.SetTranslatable(set->fEditable ? kFalse : kTrue);
+  ForEachKinsokuSetInListOrder(setManager, [&](const KinsokuSetEntry* set) {
     strings->AddString(set ? set->fName : separator, IStringListControlData::kEnd, kFalse, kFalse);
   });
 
