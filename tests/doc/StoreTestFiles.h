@@ -13,11 +13,11 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "FileBytes.h"
 #include "IKinsokuTable.h"
 #include "doc/Database.h"
 #include "doc/Document.h"
@@ -71,17 +71,8 @@ inline pid_t DeadProcess() {
   return child;
 }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using ::ReadBytes;
+using ::WriteBytes;
 
 // Every entry of a folder with its bytes and modification time, to prove that nothing changed.
 inline std::map<std::string, std::string> FolderState(const std::string& dir) {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "FileBytes.h"
 
 namespace {
 
@@ -35,17 +35,14 @@ class ScriptRefusalsTest : public ::testing::Test {
 
   // Runs `kedhost --script NAME` on text, in the test's own folder.
   Outcome Run(const std::string& name, const std::string& text) {
-    {
-      std::ofstream script(fWork / name, std::ios::binary);
-      script << text;
-    }
+    WriteBytes(fWork / name, text);
     const std::string command =
         "cd '" + fWork.string() + "' && '" KEDHOST "' --script '" + name + "' >'" + name + ".out' 2>'" + name + ".err'";
     const int status = std::system(command.c_str());
     Outcome o;
     o.fCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.fOut = Read(fWork / (name + ".out"));
-    o.fErr = Read(fWork / (name + ".err"));
+    o.fOut = ReadBytes(fWork / (name + ".out"));
+    o.fErr = ReadBytes(fWork / (name + ".err"));
     return o;
   }
 
@@ -53,13 +50,6 @@ class ScriptRefusalsTest : public ::testing::Test {
   std::string WithWork(std::string text) const {
     for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
     return text;
-  }
-
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 
   fs::path fWork;
@@ -211,14 +201,11 @@ TEST_F(ScriptRefusalsTest, AnAlertWithoutAFittingAnswerStopsTheRunForThePresente
 // Text that cannot come into a story, a measure no document has and a proof that cannot be written
 // stop the run at their line with why, and change nothing.
 TEST_F(ScriptRefusalsTest, TextMeasuresAndProofsThatCannotBeAreRefusedWithWhy) {
-  auto file = [this](const std::string& name, const std::string& bytes) {
-    std::ofstream(fWork / name, std::ios::binary) << bytes;
-  };
-  file("latin1.txt", "caf\xe9\n");
-  file("nul.txt", std::string("a\nb\0", 5));
-  file("utf16.txt", std::string("\xff\xfe"
-                                "a\0",
-                                4));
+  WriteBytes(fWork / "latin1.txt", "caf\xe9\n");
+  WriteBytes(fWork / "nul.txt", std::string("a\nb\0", 5));
+  WriteBytes(fWork / "utf16.txt", std::string("\xff\xfe"
+                                              "a\0",
+                                              4));
   fs::create_directories(fWork / "folder");
   struct Case {
     const char* fWhat;
@@ -299,7 +286,7 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
 // writer's message: for a set file, the line of the file and its fault.
 TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
   auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(fWork / name, std::ios::binary) << text;
+    WriteBytes(fWork / name, text);
     return (fWork / name).string();
   };
   const std::string tab = write("tab.kset", "kinsoku-set 1\nname: Tab\ncannot-begin: a\tb\ncannot-end:\nhanging:\n");
