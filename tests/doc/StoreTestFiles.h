@@ -1,6 +1,6 @@
-// Helpers of the store's tests: a scratch folder, folders at long paths, a dead process, files as
-// bytes, what a folder holds, tampering with a stored file, and a description of a document or
-// workspace built from the live model.
+// Helpers of the store's tests: a scratch folder, folders at long paths, a dead process, work done
+// in a child process, files as bytes, what a folder holds, tampering with a stored file, and a
+// description of a document or workspace built from the live model.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -69,6 +70,31 @@ inline pid_t DeadProcess() {
   int status = 0;
   ::waitpid(child, &status, 0);
   return child;
+}
+
+// What work answers when it runs in a child process of its own, for a change that holds for the
+// whole process (a limit, a mount); "" when the child reported nothing. *status, when asked for, is
+// the child's wait status (-1 when no child was started).
+inline std::string AnswerOfChild(const std::function<std::string()>& work, int* status = nullptr) {
+  int ignored = 0;
+  if (!status) status = &ignored;
+  *status = -1;
+  int report[2];
+  if (::pipe(report) != 0) return "";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    const std::string answer = work();
+    (void)!::write(report[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) answer.append(buf, size_t(n));
+  ::close(report[0]);
+  ::waitpid(child, status, 0);
+  return answer;
 }
 
 using ::ReadBytes;
