@@ -97,7 +97,6 @@ class TextInsertionTest : public TextModelTest {
     return name ? name->Shown(session().Service<Translations>()) : "(none)";
   }
   std::u32string Text(int32 story) { return Doc().Story(story)->GetText().Chars(); }
-  std::vector<StoryRun> Runs(int32 story) { return Doc().Story(story)->Runs(); }
   // The selection as story index, start, end.
   std::array<int32, 3> Selection() {
     int32 start = 0, end = 0;
