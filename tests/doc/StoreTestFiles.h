@@ -20,6 +20,7 @@
 
 #include "FileBytes.h"
 #include "IKinsokuTable.h"
+#include "ScratchFolder.h"
 #include "doc/Database.h"
 #include "doc/Document.h"
 #include "text/KinsokuTableList.h"
@@ -29,25 +30,7 @@
 
 namespace storetest {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ked-store-XXXXXX").string();
-    fPath = ::mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(fPath, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(fPath, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return fPath; }
-  std::string operator/(const std::string& name) const { return fPath + "/" + name; }
-
- private:
-  std::string fPath;
-};
+using ::ScratchFolder;
 
 // Makes folders under root until the path is length bytes long, of names of at most 200 bytes.
 inline std::string DeepFolder(const std::string& root, size_t length) {
