@@ -1,7 +1,9 @@
 // Ratios for the benchmarks that compare two measurements within one run (a large size with a
-// small one, a gesture with the repaint it causes): each iteration of the benchmark's loop takes
-// one sample of each side, so that the shared machine's load falls on both alike, and the figure
-// to read is the ratio of their medians, printed as a counter. Header-only, like BenchHost.h.
+// small one, a gesture with the repaint it causes, two ways of one job): each iteration of the
+// benchmark's loop takes one sample of each side, so that the shared machine's load falls on both
+// alike, and the figure to read is printed as a counter: the ratio of their medians (MeasureRatio),
+// or of their sums over a repetition for two ways timed in turns (PairTimer). Header-only, like
+// BenchHost.h.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -66,3 +68,29 @@ void MeasureRatio(benchmark::State& state, const std::string& name, Numerator&& 
   }
   ReportRatio(state, name, num, den);
 }
+
+// Times two ways of doing one job inside each iteration, so that their ratio comes from one run
+// under the same load; they take turns at going first, so that neither gains from the caches the
+// other warmed. The iteration's time is the first way's, the counter "ratio" is first / second
+// over the repetition.
+class PairTimer {
+ public:
+  template <class First, class Second>
+  void Time(First&& first, Second&& second) {
+    const bool firstGoesFirst = fRounds++ % 2 == 0;
+    const double secondTime = firstGoesFirst ? 0 : SecondsOf(second);
+    fLastFirst = SecondsOf(first);
+    fFirst += fLastFirst;
+    fSecond += firstGoesFirst ? SecondsOf(second) : secondTime;
+  }
+  double LastFirst() const { return fLastFirst; }
+  void Report(benchmark::State& state, const char* secondName) const {
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["ratio"] = fSecond > 0 ? fFirst / fSecond : 0;
+    state.counters[std::string(secondName) + "_ms"] = fSecond / n * 1e3;
+  }
+
+ private:
+  int64_t fRounds = 0;
+  double fFirst = 0, fSecond = 0, fLastFirst = 0;
+};

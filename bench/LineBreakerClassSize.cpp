@@ -9,6 +9,7 @@
 // size. A ratio that grows with the class means each lookup reads the class through.
 #include <map>
 
+#include "BenchRatio.h"
 #include "LongStory.h"
 #include "text/KinsokuTableRecords.h"
 

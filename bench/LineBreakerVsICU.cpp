@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "BenchRatio.h"
 #include "LongStory.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "BenchHost.h"
@@ -57,36 +56,4 @@ struct LongStory {
 
   // The runs as the document window gathers them.
   std::vector<KinsokuRun> Runs() const { return LineBreakerRuns(doc->GetDatabase(), *story); }
-};
-
-// Times two ways of doing one job inside each iteration, so that their ratio comes from one run
-// under the same load; they take turns at going first, so that neither gains from the caches the
-// other warmed. The iteration's time is the first way's, the counter "ratio" is first / second
-// over the repetition.
-class PairTimer {
- public:
-  template <class First, class Second>
-  void Time(First&& first, Second&& second) {
-    const bool firstGoesFirst = fRounds++ % 2 == 0;
-    const double secondTime = firstGoesFirst ? 0 : Seconds(second);
-    fLastFirst = Seconds(first);
-    fFirst += fLastFirst;
-    fSecond += firstGoesFirst ? Seconds(second) : secondTime;
-  }
-  double LastFirst() const { return fLastFirst; }
-  void Report(benchmark::State& state, const char* secondName) const {
-    const double n = double(std::max<int64_t>(1, state.iterations()));
-    state.counters["ratio"] = fSecond > 0 ? fFirst / fSecond : 0;
-    state.counters[std::string(secondName) + "_ms"] = fSecond / n * 1e3;
-  }
-
- private:
-  template <class Way>
-  static double Seconds(Way&& way) {
-    const auto start = std::chrono::steady_clock::now();
-    way();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  int64_t fRounds = 0;
-  double fFirst = 0, fSecond = 0, fLastFirst = 0;
 };

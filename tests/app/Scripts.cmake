@@ -32,6 +32,7 @@ if(TARGET kedhost)
   add_executable(test_app_driver ${CMAKE_CURRENT_SOURCE_DIR}/app/driver/ScriptRefusalsTest.cpp)
   target_compile_definitions(test_app_driver PRIVATE KEDHOST="$<TARGET_FILE:kedhost>"
     KED_TEST_WORK="${CMAKE_CURRENT_BINARY_DIR}/app-driver")
+  target_include_directories(test_app_driver PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
   target_link_libraries(test_app_driver PRIVATE GTest::gtest GTest::gtest_main)
   add_dependencies(test_app_driver kedhost KinsokuDlg)
   gtest_discover_tests(test_app_driver DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${KED_TEST_ENVIRONMENT}")

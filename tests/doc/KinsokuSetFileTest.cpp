@@ -18,17 +18,16 @@ KinsokuSetValues Set(std::u32string name, KinsokuLists classes) {
   return {std::move(name), std::move(classes)};
 }
 
-// A file of the given lines after the first, each ended by a line feed.
-std::string FileOf(const std::vector<std::string>& lines) {
-  std::string text = "kinsoku-set 1\n";
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
+// The lines, each ended by a line feed.
 std::string Join(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
+}
+
+// A file of the given lines after the first.
+std::string FileOf(const std::vector<std::string>& lines) {
+  return "kinsoku-set 1\n" + Join(lines);
 }
 
 TEST(KinsokuSetFile, WritesTheFormatLineTheNameAndTheFourClassesOneToALine) {

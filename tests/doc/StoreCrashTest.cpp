@@ -153,28 +153,14 @@ TEST_F(StoreCrashTest, ASaveThatFailsOnTheDiskKeepsThePreviousFile) {
        "the disk is full"},
       {"file-size limit",
        [&] {
-         int report[2];
-         if (::pipe(report) != 0) return std::string("no pipe");
-         pid_t child = ::fork();
-         if (child == 0) {
-           ::close(report[0]);
+         return AnswerOfChild([&] {
            ::signal(SIGXFSZ, SIG_IGN);
            struct rlimit limit {};
            limit.rlim_cur = limit.rlim_max = rlim_t(room);
            ::setrlimit(RLIMIT_FSIZE, &limit);
            StoreResult r = DocumentStore::Save(large, path);
-           std::string message = r.fOK ? "saved" : r.fMessage;
-           (void)!::write(report[1], message.data(), message.size());
-           ::_exit(0);
-         }
-         ::close(report[1]);
-         std::string message;
-         char buf[512];
-         for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) message.append(buf, size_t(n));
-         ::close(report[0]);
-         int status = 0;
-         ::waitpid(child, &status, 0);
-         return message;
+           return r.fOK ? std::string("saved") : r.fMessage;
+         });
        },
        "the file grew beyond the size this system allows"},
       {"no room in the quota", faulty(FaultyDisk::kWrite, EDQUOT), "the disk quota is exhausted"},

@@ -4,7 +4,6 @@
 // The place is made read-only twice over: by a read-only mount in namespaces of a child process's
 // own, where the system allows it (the superuser's file modes would not stop a write), and by a
 // disk that refuses every change, which works everywhere. Both must show the same.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -27,23 +26,13 @@ namespace {
 // *refused when the system allows no such mount.
 std::string ObservedOnReadOnlyMount(const std::string& dir, const std::function<std::string()>& check,
                                     std::string* refused) {
-  int report[2];
-  if (::pipe(report) != 0) return *refused = "no pipe", "";
-  pid_t child = ::fork();
-  if (child == 0) {
-    ::close(report[0]);
-    std::string why;
-    std::string message = MakeReadOnlyForThisProcess(dir, &why) ? "M" + check() : "R" + why;
-    (void)!::write(report[1], message.data(), message.size());
-    ::_exit(0);
-  }
-  ::close(report[1]);
-  std::string message;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) message.append(buf, size_t(n));
-  ::close(report[0]);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  const std::string message = AnswerOfChild(
+      [&] {
+        std::string why;
+        return MakeReadOnlyForThisProcess(dir, &why) ? "M" + check() : "R" + why;
+      },
+      &status);
   if (message.empty()) return *refused = "the child reported nothing (status " + std::to_string(status) + ")", "";
   if (message[0] == 'R') return *refused = message.substr(1), "";
   return message.substr(1);

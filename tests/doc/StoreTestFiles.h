@@ -1,6 +1,6 @@
-// Helpers of the store's tests: a scratch folder, folders at long paths, a dead process, files as
-// bytes, what a folder holds, tampering with a stored file, and a description of a document or
-// workspace built from the live model.
+// Helpers of the store's tests: a scratch folder, folders at long paths, a dead process, work done
+// in a child process, files as bytes, what a folder holds, tampering with a stored file, and a
+// description of a document or workspace built from the live model.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +13,14 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "FileBytes.h"
 #include "IKinsokuTable.h"
+#include "ScratchFolder.h"
 #include "doc/Database.h"
 #include "doc/Document.h"
 #include "text/KinsokuTableList.h"
@@ -28,25 +30,7 @@
 
 namespace storetest {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ked-store-XXXXXX").string();
-    fPath = ::mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(fPath, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(fPath, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return fPath; }
-  std::string operator/(const std::string& name) const { return fPath + "/" + name; }
-
- private:
-  std::string fPath;
-};
+using ::ScratchFolder;
 
 // Makes folders under root until the path is length bytes long, of names of at most 200 bytes.
 inline std::string DeepFolder(const std::string& root, size_t length) {
@@ -71,17 +55,33 @@ inline pid_t DeadProcess() {
   return child;
 }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+// What work answers when it runs in a child process of its own, for a change that holds for the
+// whole process (a limit, a mount); "" when the child reported nothing. *status, when asked for, is
+// the child's wait status (-1 when no child was started).
+inline std::string AnswerOfChild(const std::function<std::string()>& work, int* status = nullptr) {
+  int ignored = 0;
+  if (!status) status = &ignored;
+  *status = -1;
+  int report[2];
+  if (::pipe(report) != 0) return "";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    const std::string answer = work();
+    (void)!::write(report[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) answer.append(buf, size_t(n));
+  ::close(report[0]);
+  ::waitpid(child, status, 0);
+  return answer;
 }
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using ::ReadBytes;
+using ::WriteBytes;
 
 // Every entry of a folder with its bytes and modification time, to prove that nothing changed.
 inline std::map<std::string, std::string> FolderState(const std::string& dir) {

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "StoreTestFiles.h"
 #include "TextModelTest.h"
 #include "doc/DocumentStore.h"
@@ -91,7 +89,7 @@ class TextInsertionTest : public TextModelTest {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = fFolder / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteBytes(path, bytes);
     return path;
   }
   std::string UndoName() {
@@ -99,7 +97,6 @@ class TextInsertionTest : public TextModelTest {
     return name ? name->Shown(session().Service<Translations>()) : "(none)";
   }
   std::u32string Text(int32 story) { return Doc().Story(story)->GetText().Chars(); }
-  std::vector<StoryRun> Runs(int32 story) { return Doc().Story(story)->Runs(); }
   // The selection as story index, start, end.
   std::array<int32, 3> Selection() {
     int32 start = 0, end = 0;
@@ -140,10 +137,8 @@ TEST_F(TextInsertionTest, AFileThatCannotBeImportedSaysWhyAndChangesNothing) {
   ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
   // A sparse file one byte past what four bytes a character could make one story of.
   const std::string huge = fFolder / "huge.txt";
-  {
-    std::ofstream(huge, std::ios::binary) << "";
-    ASSERT_EQ(::truncate(huge.c_str(), off_t(4 * uint64_t(StoreCheck::kMaxStoryLength) + 1)), 0);
-  }
+  WriteBytes(huge, "");
+  ASSERT_EQ(::truncate(huge.c_str(), off_t(4 * uint64_t(StoreCheck::kMaxStoryLength) + 1)), 0);
   struct Case {
     const char* fWhat;
     std::string fPath;

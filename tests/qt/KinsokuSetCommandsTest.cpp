@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 
+#include "FileBytes.h"
 #include "HostFixture.h"
 #include "IKinsokuDlgSetManager.h"
 #include "KinsokuDlgID.h"
@@ -45,13 +45,6 @@ static void PrintTo(const KinsokuSetValues& set, std::ostream* out) {
 namespace {
 
 using FileKind = QtKinsokuSetCommands::FileKind;
-
-std::string ReadFile(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class KinsokuSetCommandsTest : public HostFixture {
  protected:
@@ -212,7 +205,8 @@ TEST_F(KinsokuSetCommandsTest, ExportKinsokuSetWritesTheChosenSetAndImportReadsI
   EXPECT_EQ(fAsked[0].fKind, FileKind::kSetFile);
   EXPECT_TRUE(fAsked[0].fForSaving);
   EXPECT_TRUE(fAsked[0].fSuggested.endsWith(QStringLiteral("/Newspaper.kset")));
-  EXPECT_EQ(ReadFile(Path("news.kset")), KinsokuSetFile::Format(SetNamed("Newspaper"))) << "the extension is added";
+  EXPECT_EQ(ReadBytes(Path("news.kset").toStdString()), KinsokuSetFile::Format(SetNamed("Newspaper")))
+      << "the extension is added";
 
   // Read back into the document whose Newspaper it is: there already.
   fNextFile = Path("news.kset");
@@ -225,7 +219,7 @@ TEST_F(KinsokuSetCommandsTest, ExportKinsokuSetWritesTheChosenSetAndImportReadsI
   EXPECT_FALSE(fWindow->isWindowModified());
 
   // A bad file: a warning names its line and fault; nothing changes.
-  std::ofstream(Path("bad.kset").toStdString()) << "kinsoku-set 1\nname: Bad\ncannot-begin: 、 。\n";
+  WriteBytes(Path("bad.kset").toStdString(), "kinsoku-set 1\nname: Bad\ncannot-begin: 、 。\n");
   fNextFile = Path("bad.kset");
   Answers().QueueAnswer(1);
   Commands()->ImportSetFile();
@@ -282,7 +276,7 @@ TEST_F(KinsokuSetCommandsTest, TheEditorsWindowExportsItsCurrentSetAsShown) {
   fNextFile = Path("shown.kset");
   QTest::mouseClick(button, Qt::LeftButton);
   KinsokuSetValues written;
-  ASSERT_EQ(KinsokuSetFile::Parse(ReadFile(Path("shown.kset")), &written), std::vector<std::string>());
+  ASSERT_EQ(KinsokuSetFile::Parse(ReadBytes(Path("shown.kset").toStdString()), &written), std::vector<std::string>());
   KinsokuSetValues stored = SetNamed("Newspaper");
   EXPECT_EQ(written.fName, U"Newspaper");
   EXPECT_EQ(written.fClasses[0], stored.fClasses[0] + U"A") << "the working copy, unsaved edit and all";
@@ -295,7 +289,7 @@ TEST_F(KinsokuSetCommandsTest, TheEditorsWindowExportsItsCurrentSetAsShown) {
   choose("Japanese Soft");
   fNextFile = Path("soft.kset");
   QTest::mouseClick(button, Qt::LeftButton);
-  ASSERT_EQ(KinsokuSetFile::Parse(ReadFile(Path("soft.kset")), &written), std::vector<std::string>());
+  ASSERT_EQ(KinsokuSetFile::Parse(ReadBytes(Path("soft.kset").toStdString()), &written), std::vector<std::string>());
   EXPECT_EQ(written, (KinsokuSetValues{U"Japanese Soft", SetNamed("kSoftKinsokuName").fClasses}));
   QTest::mouseClick(qobject_cast<QPushButton*>(editor->WidgetNamed("NewButton")), Qt::LeftButton);
   QtDialogWindow* newSet = fDialogs->FrontWindow();

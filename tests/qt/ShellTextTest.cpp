@@ -19,8 +19,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 
+#include "FileBytes.h"
 #include "KinsokuDlgID.h"
 #include "ShellWindowFixture.h"
 #include "UserSets.h"
@@ -68,7 +68,7 @@ class ShellTextTest : public ShellWindowFixture {
   QAction* Action(Command command) { return fWindow->CommandAction(command); }
   QString File(const QString& name, const std::string& bytes) {
     const QString path = fFolder.filePath(name);
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    WriteBytes(path.toStdString(), bytes);
     return path;
   }
   std::u32string Text(int32 story) { return fDocument->Story(story)->GetText().Chars(); }

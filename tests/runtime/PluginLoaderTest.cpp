@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScratchFolder.h"
 #include "fixtures/FixtureProbe.h"
 #include "runtime/Boss.h"
 #include "runtime/PluginLoader.h"
@@ -36,18 +37,14 @@ const std::string kNilEntry = std::string(KED_FIXTURE_DIR) + "/NilEntry.so";
 class PluginLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ked-plugins-XXXXXX").string();
-    fFolder = ::mkdtemp(pattern.data());
     ::unsetenv("KED_FIXTURE_RAN");
     ::unsetenv("KED_FIXTURE_EVENTS");
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(fFolder, ec);
     ::unsetenv("KED_FIXTURE_RAN");
     ::unsetenv("KED_FIXTURE_EVENTS");
   }
-  std::string In(const std::string& name) const { return fFolder + "/" + name; }
+  std::string In(const std::string& name) const { return fFolder / name; }
   void Copy(const std::string& from, const std::string& name, mode_t mode = 0755) {
     fs::copy_file(from, In(name));
     ::chmod(In(name).c_str(), mode);
@@ -65,7 +62,7 @@ class PluginLoaderTest : public ::testing::Test {
   // A session on the test's folder.
   std::unique_ptr<Session> Open() {
     Session::Options options;
-    options.fPluginDir = fFolder;
+    options.fPluginDir = fFolder.Path();
     return std::make_unique<Session>(options);
   }
   // The fixture module whose code made an object of cls ("Alpha"); empty when none was made.
@@ -81,7 +78,7 @@ class PluginLoaderTest : public ::testing::Test {
     Dl_info info{};
     return dladdr(address, &info) && info.dli_fname ? info.dli_fname : "";
   }
-  std::string fFolder;
+  ScratchFolder fFolder;
 };
 
 TEST_F(PluginLoaderTest, LoadsOnlyTheFoldersOwnPlugInsAndNamesEverythingItSkips) {
@@ -89,7 +86,7 @@ TEST_F(PluginLoaderTest, LoadsOnlyTheFoldersOwnPlugInsAndNamesEverythingItSkips)
   ASSERT_EQ(::symlink("Alpha.so", In("alias.so").c_str()), 0);  // the same module again
   Copy(kNilEntry, ".hidden.so");
   ASSERT_EQ(::symlink(kNilEntry.c_str(), In("elsewhere.so").c_str()), 0);
-  ASSERT_EQ(::symlink((fFolder + "/gone").c_str(), In("dangling.so").c_str()), 0);
+  ASSERT_EQ(::symlink((fFolder / "gone").c_str(), In("dangling.so").c_str()), 0);
   Copy(kNilEntry, "shared.so", 0757);
   Copy(kNoEntry, "library.so");
   Copy(kNilEntry, "nil.so");
@@ -124,7 +121,7 @@ TEST_F(PluginLoaderTest, LoadsOnlyTheFoldersOwnPlugInsAndNamesEverythingItSkips)
             [](const Expected& a, const Expected& b) { return std::string(a.fName) < b.fName; });
 
   Session::Options options;
-  options.fPluginDir = fFolder;
+  options.fPluginDir = fFolder.Path();
   Session session(options);
   ASSERT_EQ(session.Plugins().Loaded().size(), 1u);
   EXPECT_EQ(session.Plugins().Loaded()[0]->fPath, In("Alpha.so"));
@@ -206,8 +203,8 @@ TEST_F(PluginLoaderTest, AModuleWhoseIdentifiersAreTakenIsNotLoadedAndTheWarning
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
     ::unsetenv("KED_FIXTURE_EVENTS");
-    fs::remove_all(fFolder);
-    fs::create_directory(fFolder);
+    fs::remove_all(fFolder.Path());
+    fs::create_directory(fFolder.Path());
     Copy(kAlpha, "Alpha.so");
     Copy(c.fSecond, c.fName);
     auto session = Open();

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "FileBytes.h"
 
 namespace {
 
@@ -35,17 +35,14 @@ class ScriptRefusalsTest : public ::testing::Test {
 
   // Runs `kedhost --script NAME` on text, in the test's own folder.
   Outcome Run(const std::string& name, const std::string& text) {
-    {
-      std::ofstream script(fWork / name, std::ios::binary);
-      script << text;
-    }
+    WriteBytes(fWork / name, text);
     const std::string command =
         "cd '" + fWork.string() + "' && '" KEDHOST "' --script '" + name + "' >'" + name + ".out' 2>'" + name + ".err'";
     const int status = std::system(command.c_str());
     Outcome o;
     o.fCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.fOut = Read(fWork / (name + ".out"));
-    o.fErr = Read(fWork / (name + ".err"));
+    o.fOut = ReadBytes(fWork / (name + ".out"));
+    o.fErr = ReadBytes(fWork / (name + ".err"));
     return o;
   }
 
@@ -55,11 +52,14 @@ class ScriptRefusalsTest : public ::testing::Test {
     return text;
   }
 
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+  // Runs the script (@WORK@ standing for the folder) as NAME: the run must fail, and its standard
+  // error hold "NAME:LINE: error: " and then message (@WORK@ standing for the folder too).
+  Outcome ExpectRefused(const std::string& name, const std::string& script, int line, const std::string& message) {
+    const Outcome o = Run(name, WithWork(script));
+    EXPECT_EQ(o.fCode, 1);
+    const std::string expected = name + ":" + std::to_string(line) + ": error: " + WithWork(message);
+    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "\nstderr: " << o.fErr;
+    return o;
   }
 
   fs::path fWork;
@@ -140,13 +140,7 @@ TEST_F(ScriptRefusalsTest, EachIsRefusedAtItsLineWithWhatWasWrong) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
-    std::string script = c.fScript;
-    for (size_t at; (at = script.find("@WORK@")) != std::string::npos;) script.replace(at, 6, fWork.string());
-    const std::string name = "case" + std::to_string(++n) + ".ked";
-    const Outcome o = Run(name, script);
-    EXPECT_EQ(o.fCode, 1);
-    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
-    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
+    ExpectRefused("case" + std::to_string(++n) + ".ked", c.fScript, c.fLine, c.fMessage + "\n");
   }
   // The refused NULs cut no file name short.
   EXPECT_FALSE(fs::exists(fWork / "a"));
@@ -170,11 +164,7 @@ TEST_F(ScriptRefusalsTest, ACommandGivenTooFewOrTooManyWordsSaysWhatItTakes) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fScript);
-    const std::string name = "shape" + std::to_string(++n) + ".ked";
-    const Outcome o = Run(name, c.fScript);
-    EXPECT_EQ(o.fCode, 1);
-    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
-    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
+    ExpectRefused("shape" + std::to_string(++n) + ".ked", c.fScript, c.fLine, c.fMessage + "\n");
   }
 }
 
@@ -199,26 +189,20 @@ TEST_F(ScriptRefusalsTest, AnAlertWithoutAFittingAnswerStopsTheRunForThePresente
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
-    const std::string name = "alert" + std::to_string(++n) + ".ked";
-    const Outcome o = Run(name, ask + c.fAnswers + "key CharTextEdit return\nstate\n");
-    EXPECT_EQ(o.fCode, 1);
+    const Outcome o = ExpectRefused("alert" + std::to_string(++n) + ".ked",
+                                    ask + c.fAnswers + "key CharTextEdit return\nstate\n", c.fLine, c.fMessage + "\n");
     EXPECT_EQ(o.fOut, "") << "the run stopped before the state";
-    const std::string expected = name + ":" + std::to_string(c.fLine) + ": error: " + c.fMessage + "\n";
-    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "stderr: " << o.fErr;
   }
 }
 
 // Text that cannot come into a story, a measure no document has and a proof that cannot be written
 // stop the run at their line with why, and change nothing.
 TEST_F(ScriptRefusalsTest, TextMeasuresAndProofsThatCannotBeAreRefusedWithWhy) {
-  auto file = [this](const std::string& name, const std::string& bytes) {
-    std::ofstream(fWork / name, std::ios::binary) << bytes;
-  };
-  file("latin1.txt", "caf\xe9\n");
-  file("nul.txt", std::string("a\nb\0", 5));
-  file("utf16.txt", std::string("\xff\xfe"
-                                "a\0",
-                                4));
+  WriteBytes(fWork / "latin1.txt", "caf\xe9\n");
+  WriteBytes(fWork / "nul.txt", std::string("a\nb\0", 5));
+  WriteBytes(fWork / "utf16.txt", std::string("\xff\xfe"
+                                              "a\0",
+                                              4));
   fs::create_directories(fWork / "folder");
   struct Case {
     const char* fWhat;
@@ -249,16 +233,8 @@ TEST_F(ScriptRefusalsTest, TextMeasuresAndProofsThatCannotBeAreRefusedWithWhy) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fWhat);
-    auto work = [this](std::string text) {
-      for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
-      return text;
-    };
-    const std::string name = "text" + std::to_string(++n) + ".ked";
-    const Outcome o = Run(name, work(c.fScript + "expect document.undoDepth 0\n"));
-    EXPECT_EQ(o.fCode, 1);
     const int line = int(std::count(c.fScript.begin(), c.fScript.end(), '\n'));
-    const std::string expected = name + ":" + std::to_string(line) + ": error: " + work(c.fMessage);
-    EXPECT_NE(o.fErr.find(expected), std::string::npos) << "expected: " << expected << "\nstderr: " << o.fErr;
+    ExpectRefused("text" + std::to_string(++n) + ".ked", c.fScript + "expect document.undoDepth 0\n", line, c.fMessage);
   }
   EXPECT_FALSE(fs::exists(fWork / "proof.jpg"));
 }
@@ -288,9 +264,7 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
       "EXPECT document.selection {\"story\": 0, \"start\": 3, \"end\": 10}\n"
       "save \"@WORK@/saved copy.kdoc\"\n"
       "save\n";
-  std::string text = script;
-  for (size_t at; (at = text.find("@WORK@")) != std::string::npos;) text.replace(at, 6, fWork.string());
-  const Outcome o = Run("valid.ked", text);
+  const Outcome o = Run("valid.ked", WithWork(script));
   EXPECT_EQ(o.fCode, 0) << o.fErr;
   EXPECT_TRUE(fs::exists(fWork / "saved copy.kdoc"));
 }
@@ -299,7 +273,7 @@ TEST_F(ScriptRefusalsTest, ValidScriptsRunAsBefore) {
 // writer's message: for a set file, the line of the file and its fault.
 TEST_F(ScriptRefusalsTest, KinsokuSetFilesThatCannotBeReadOrWrittenStopTheRun) {
   auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(fWork / name, std::ios::binary) << text;
+    WriteBytes(fWork / name, text);
     return (fWork / name).string();
   };
   const std::string tab = write("tab.kset", "kinsoku-set 1\nname: Tab\ncannot-begin: a\tb\ncannot-end:\nhanging:\n");

@@ -5,9 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "FileBytes.h"
 #include "runtime/ResourceData.h"
 
 namespace {
@@ -52,16 +51,7 @@ class KedrcTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(fDir); }
 
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream out(fDir / name, std::ios::binary);
-    out << text;
-  }
-  static std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write(const std::string& name, const std::string& text) { WriteBytes(fDir / name, text); }
 
   // Runs kedrc on source (as fixture.kres) with the test header and any extra headers.
   Result Run(const std::string& source, const std::vector<std::string>& extraHeaders = {}) {
@@ -74,13 +64,13 @@ class KedrcTest : public ::testing::Test {
     Result r;
     int status = std::system(cmd.c_str());
     r.fExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.fErrors = ReadText(fDir / "errors.txt");
+    r.fErrors = ReadBytes(fDir / "errors.txt");
     r.fWroteOutput = fs::exists(fDir / "out.cpp") || fs::exists(fDir / "out.bin");
     if (fs::exists(fDir / "out.bin")) {
-      std::string b = ReadText(fDir / "out.bin");
+      std::string b = ReadBytes(fDir / "out.bin");
       r.fBlob.assign(b.begin(), b.end());
     }
-    if (fs::exists(fDir / "out.cpp")) r.fCpp = ReadText(fDir / "out.cpp");
+    if (fs::exists(fDir / "out.cpp")) r.fCpp = ReadBytes(fDir / "out.cpp");
     return r;
   }
 
